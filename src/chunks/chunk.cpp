@@ -1,0 +1,31 @@
+#include "chunks/chunk.h"
+
+#include "chunks/container_chunk.h"
+
+int Chunk::Depth() const {
+  int depth = -1;
+  for (const Chunk* chunk = parent; chunk; chunk = chunk->parent) ++depth;
+  return depth;
+}
+
+void Chunk::Reset() { prefix = Text(); }
+
+void Chunk::CopyCommon(const Chunk& source) {
+  Reset();
+  if (source.prefix.present()) prefix = source.prefix;
+  blankLines = source.blankLines;
+}
+
+void Chunk::Parse(LineReader&) {}
+
+void Chunk::Write(OutputBuffer& out) const { WriteBlankLines(out); }
+
+bool Chunk::AbsorbComment(const Text& comment) {
+  if (prefix.present()) return false;
+  prefix = comment;
+  return true;
+}
+
+void Chunk::WriteBlankLines(OutputBuffer& out) const { out.PutRepeated("\r\n", blankLines); }
+
+void WriteIndent(OutputBuffer& out, int depth) { out.PutRepeated("  ", depth); }

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "chunks/output_buffer.h"
+#include "chunks/text.h"
+
+class ContainerChunk;
+class LineReader;
+
+// What a chunk stands for; generic code (reader, finders, merge) dispatches on it.
+enum class ChunkKind : unsigned char {
+  Document = 0,
+  Line = 1,
+  Comment = 2,
+  OpenBrace = 3,
+  CloseBrace = 4,
+  Class = 5,
+  Method = 6,
+  Field = 7,
+  Property = 8,
+  AssemblyRef = 9,
+};
+
+// One recognised element of a listing. Besides its own content every chunk
+// carries the comment lines that stood directly above it (`prefix`) and the
+// number of empty lines that followed it (`blankLines`), so writing the tree
+// gives the listing back with its comments and spacing in place.
+class Chunk {
+ public:
+  Chunk() = default;
+  Chunk(const Chunk&) = delete;
+  Chunk& operator=(const Chunk&) = delete;
+  virtual ~Chunk() = default;
+
+  Chunk* prev = nullptr;
+  Chunk* next = nullptr;
+  ContainerChunk* parent = nullptr;
+  Text prefix;
+  int blankLines = 0;
+
+  // Number of ancestors minus one: -1 for a document, 0 for a top-level chunk.
+  int Depth() const;
+
+  // Releases the texts the class owns at its own level. The base releases the prefix.
+  virtual void Reset();
+  // Takes over another chunk's layout: Reset, then the source's prefix if it
+  // has one, then its blank-line count.
+  virtual void CopyCommon(const Chunk& source);
+  virtual ChunkKind Kind() const { return ChunkKind::Line; }
+  // Reads the chunk from the start of its first line through its last line.
+  virtual void Parse(LineReader& in);
+  // Writes the chunk in listing form. The base writes the blank lines only.
+  virtual void Write(OutputBuffer& out) const;
+  // Offers a comment run as prefix; accepted when there is none yet.
+  virtual bool AbsorbComment(const Text& comment);
+
+  // The bytes under which a container indexes this chunk for lookups by
+  // identity or text; chunks without one are never found by lookups.
+  virtual std::optional<std::string_view> LookupKey() const { return std::nullopt; }
+
+ protected:
+  void WriteBlankLines(OutputBuffer& out) const;
+};
+
+// The two-space unit written once per depth level before a rebuilt line.
+void WriteIndent(OutputBuffer& out, int depth);

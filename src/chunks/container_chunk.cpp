@@ -1,0 +1,86 @@
+#include "chunks/container_chunk.h"
+
+namespace {
+// Lists this short are scanned; an index does not pay for itself.
+constexpr size_t kIndexThreshold = 16;
+}
+
+ContainerChunk::~ContainerChunk() {
+  Chunk* chunk = first;
+  while (chunk) {
+    Chunk* following = chunk->next;
+    delete chunk;
+    chunk = following;
+  }
+}
+
+void ContainerChunk::Write(OutputBuffer& out) const {
+  for (const Chunk* chunk = first; chunk; chunk = chunk->next) chunk->Write(out);
+}
+
+void ContainerChunk::Append(std::unique_ptr<Chunk> owned) {
+  Chunk* child = owned.release();
+  child->parent = this;
+  child->prev = last;
+  child->next = nullptr;
+  if (last) {
+    last->next = child;
+  } else {
+    first = child;
+  }
+  last = child;
+  ++count_;
+  if (index_.built()) index_.AddLast(*child);
+}
+
+void ContainerChunk::InsertAfter(Chunk& anchor, std::unique_ptr<Chunk> owned) {
+  Chunk* child = owned.release();
+  child->parent = this;
+  child->prev = &anchor;
+  child->next = anchor.next;
+  if (anchor.next) {
+    anchor.next->prev = child;
+  } else {
+    last = child;
+  }
+  anchor.next = child;
+  ++count_;
+  if (index_.built() && !index_.AddInserted(*child)) index_.Clear();
+}
+
+std::unique_ptr<Chunk> ContainerChunk::Unlink(Chunk& child) {
+  if (child.prev) {
+    child.prev->next = child.next;
+  } else {
+    first = child.next;
+  }
+  if (child.next) {
+    child.next->prev = child.prev;
+  } else {
+    last = child.prev;
+  }
+  child.prev = child.next = nullptr;
+  child.parent = nullptr;
+  --count_;
+  index_.Clear();
+  return std::unique_ptr<Chunk>(&child);
+}
+
+Chunk* ContainerChunk::FindFirst(const Chunk& query, MatchTest matches) const {
+  auto key = query.LookupKey();
+  if (!key) return nullptr;
+  ChunkKind kind = query.Kind();
+  if (count_ < kIndexThreshold) {
+    for (Chunk* child = first; child; child = child->next) {
+      if (child->Kind() == kind && matches(*child, query)) return child;
+    }
+    return nullptr;
+  }
+  if (!index_.built()) index_.Build(first);
+  if (const auto* candidates = index_.Candidates(kind, *key)) {
+    for (Chunk* child : *candidates) {
+      if (child->Kind() == kind && matches(*child, query)) return child;
+    }
+  }
+  return nullptr;
+}

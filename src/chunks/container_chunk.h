@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+
+#include "chunks/child_index.h"
+#include "chunks/chunk.h"
+
+// A chunk that owns a doubly linked list of children (a document or a class).
+class ContainerChunk : public Chunk {
+ public:
+  ~ContainerChunk() override;
+
+  Chunk* first = nullptr;
+  Chunk* last = nullptr;
+
+  // Writes the children in list order; the container adds nothing of its own.
+  void Write(OutputBuffer& out) const override;
+
+  void Append(std::unique_ptr<Chunk> child);
+  void InsertAfter(Chunk& anchor, std::unique_ptr<Chunk> child);
+  std::unique_ptr<Chunk> Unlink(Chunk& child);
+
+  // The first child in list order of the query's kind, with the query's
+  // lookup key, that `matches(child, query)` accepts; null when none does or
+  // the query has no lookup key.
+  using MatchTest = bool (*)(const Chunk& child, const Chunk& query);
+  Chunk* FindFirst(const Chunk& query, MatchTest matches) const;
+
+ private:
+  size_t count_ = 0;
+  mutable ChildIndex index_;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "chunks/container_chunk.h"
+
+class ClassChunk;
+class AssemblyRefChunk;
+
+// One whole listing. It owns the bytes it was read from: the texts of its
+// chunks are views into them.
+class DocumentChunk : public ContainerChunk {
+ public:
+  DocumentChunk(std::string path, std::string contents)
+      : path(std::move(path)), contents_(std::move(contents)) {}
+
+  std::string path;
+  std::string_view contents() const { return contents_; }
+
+  ChunkKind Kind() const override { return ChunkKind::Document; }
+  bool AbsorbComment(const Text&) override { return false; }
+
+  // The class of this document that is the counterpart of a (top-level or
+  // nested) class of another document, or null.
+  ClassChunk* FindClass(const ClassChunk& other) const;
+  // The top-level reference of this document with the other's name, or null.
+  AssemblyRefChunk* FindReference(const AssemblyRefChunk& other) const;
+
+ private:
+  std::string contents_;
+};

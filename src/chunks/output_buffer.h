@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Collects output bytes and hands them to a file descriptor in large blocks.
+// Without a descriptor it keeps everything in memory, which is what tests
+// read back. A failed write is remembered; later writes are then dropped.
+class OutputBuffer {
+ public:
+  OutputBuffer() = default;
+  explicit OutputBuffer(int fd) : fd_(fd) {}
+  OutputBuffer(const OutputBuffer&) = delete;
+  OutputBuffer& operator=(const OutputBuffer&) = delete;
+
+  void Put(std::string_view bytes);
+  void Put(char byte) { Put(std::string_view(&byte, 1)); }
+  void PutRepeated(std::string_view bytes, int times);
+  void PutDecimal(long long value);
+  void PutHex(unsigned long long value);
+
+  // Writes out what is buffered. False when any write so far has failed.
+  bool Flush();
+  bool failed() const { return failed_; }
+  // Bytes put so far, written or not.
+  unsigned long long total() const { return total_; }
+  // The bytes kept in memory (everything, when there is no descriptor).
+  const std::string& contents() const { return buffer_; }
+
+ private:
+  int fd_ = -1;
+  bool failed_ = false;
+  unsigned long long total_ = 0;
+  std::string buffer_;
+};

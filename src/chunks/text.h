@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+// A byte string held by a chunk. It is either absent (the listing did not
+// provide it, which is not the same as empty) or present. A present text is
+// usually a view into the buffer of the listing it was read from; texts that
+// were joined from pieces which do not lie side by side in the buffer own
+// their bytes instead.
+//
+// Texts never change once a chunk is built, so copies share their bytes. A
+// text copied into another listing may still view the source listing's
+// buffer: every listing buffer must outlive the documents that use it.
+// NUL is an ordinary byte here.
+class Text {
+ public:
+  Text() = default;
+  static Text View(std::string_view bytes);
+  static Text Owned(std::string bytes);
+
+  bool present() const { return present_; }
+  std::string_view view() const { return view_; }
+  size_t size() const { return view_.size(); }
+
+  // Appends a piece, making an absent text present. A piece that directly
+  // follows the current bytes in memory just widens the view.
+  void Append(std::string_view piece);
+
+  // Present and byte-for-byte equal to `bytes`.
+  bool Is(std::string_view bytes) const { return present_ && view_ == bytes; }
+
+ private:
+  std::string_view view_;
+  std::shared_ptr<std::string> owned_;
+  bool present_ = false;
+};
+
+// Both absent, or both present with the same bytes.
+bool SameText(const Text& a, const Text& b);
+
+// Byte strings equal when the ASCII letters A to Z are folded to a to z; every
+// other byte must match exactly.
+bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b);

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+
+#include "chunks/chunk.h"
+
+// Any line that no other rule recognises, kept byte for byte.
+class LineChunk : public Chunk {
+ public:
+  LineChunk() = default;
+  explicit LineChunk(std::string_view line) : text(Text::View(line)) {}
+
+  Text text;
+
+  ChunkKind Kind() const override { return ChunkKind::Line; }
+  void Parse(LineReader& in) override;
+  void Write(OutputBuffer& out) const override;
+  bool AbsorbComment(const Text&) override { return false; }
+  std::optional<std::string_view> LookupKey() const override { return text.view(); }
+
+  // Same kind and the same bytes; prefix and blank lines do not count.
+  bool Equals(const Chunk& other) const;
+  bool EqualsMutual(const Chunk& other) const { return Equals(other); }
+
+  // A copy without links: layout and text of this chunk.
+  std::unique_ptr<LineChunk> Copy() const;
+};
+
+// A run of consecutive "//" lines at the comment column of their container.
+class CommentChunk : public LineChunk {
+ public:
+  ChunkKind Kind() const override { return ChunkKind::Comment; }
+  // Always accepts: the offered lines join the run.
+  bool AbsorbComment(const Text& comment) override;
+};
+
+// The "{" or "}" line of a class body.
+class BraceChunk : public LineChunk {
+ public:
+  explicit BraceChunk(bool open) : isOpen(open) {}
+
+  bool isOpen;
+
+  ChunkKind Kind() const override { return isOpen ? ChunkKind::OpenBrace : ChunkKind::CloseBrace; }
+};
+
+// The one chunk that stands for a line that is exactly "\r\n". The reader
+// answers it by identity; it is never linked into a list or changed.
+extern const LineChunk* const blankLineMarker;

@@ -1,0 +1,84 @@
+#include "driver/output_file.h"
+
+#include <cerrno>
+#include <climits>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <vector>
+
+namespace {
+
+std::string DirectoryOf(const std::string& path) {
+  size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+// Follows symbolic links to the path they finally name (which may not exist yet).
+std::string ResolveLinks(std::string path) {
+  for (int hops = 0; hops < 40; ++hops) {
+    struct stat info;
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
+    std::vector<char> target(static_cast<size_t>(info.st_size > 0 ? info.st_size : PATH_MAX) + 1);
+    ssize_t length = ::readlink(path.c_str(), target.data(), target.size());
+    if (length < 0 || static_cast<size_t>(length) >= target.size()) return path;
+    std::string next(target.data(), static_cast<size_t>(length));
+    path = next.starts_with('/') ? next : DirectoryOf(path) + "/" + next;
+  }
+  return path;
+}
+
+mode_t DefaultMode() {
+  mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666 & ~mask;
+}
+
+}  // namespace
+
+OutputFile::~OutputFile() {
+  if (fd_ >= 0) ::close(fd_);
+  if (!temporary_.empty()) ::unlink(temporary_.c_str());
+}
+
+bool OutputFile::Open(const std::string& path) {
+  target_ = ResolveLinks(path);
+  struct stat info;
+  bool exists = ::stat(target_.c_str(), &info) == 0;
+  if (!exists && errno != ENOENT) return false;
+  if (exists && S_ISDIR(info.st_mode)) return false;
+  if (exists && !S_ISREG(info.st_mode)) {
+    fd_ = ::open(target_.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    if (fd_ < 0) return false;
+    buffer_.emplace(fd_);
+    return true;
+  }
+  if (exists && ::access(target_.c_str(), W_OK) != 0) return false;
+  std::string pattern = DirectoryOf(target_) + "/.ilgraft-XXXXXX";
+  fd_ = ::mkostemp(pattern.data(), O_CLOEXEC);
+  if (fd_ < 0) return false;
+  temporary_ = pattern;
+  if (exists) {
+    // Best effort: keep the replaced file's owner, as writing it in place would.
+    [[maybe_unused]] int owned = ::fchown(fd_, info.st_uid, info.st_gid);
+    ::fchmod(fd_, info.st_mode & 07777);
+  } else {
+    ::fchmod(fd_, DefaultMode());
+  }
+  buffer_.emplace(fd_);
+  return true;
+}
+
+bool OutputFile::Commit() {
+  bool written = buffer_->Flush();
+  bool closed = ::close(fd_) == 0;
+  fd_ = -1;
+  if (!written || !closed) return false;
+  if (temporary_.empty()) return true;
+  if (::rename(temporary_.c_str(), target_.c_str()) != 0) return false;
+  temporary_.clear();
+  return true;
+}

@@ -1,0 +1,151 @@
+#include "driver/run.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <memory>
+#include <new>
+#include <string>
+#include <string_view>
+
+#include "driver/output_file.h"
+#include "driver/report_names.h"
+#include "driver/summary.h"
+#include "merge/merge_documents.h"
+#include "reader/load_document.h"
+#include "reader/read_error.h"
+#include "reader/read_file.h"
+
+namespace {
+
+constexpr std::string_view kUsage = "Syntax: ilgraft <prepatch> <mod> <stockpatched> <output>\r\n";
+
+constexpr std::string_view kHelp =
+    "Carries a modification of an IL assembler listing over onto a new release.\r\n"
+    "\r\n"
+    "  <prepatch>      listing of the release that the mod was made against\r\n"
+    "  <mod>           that listing with the mod applied\r\n"
+    "  <stockpatched>  listing of the new release\r\n"
+    "  <output>        where the new release with the mod applied is written\r\n"
+    "\r\n"
+    "Changes that cannot be applied are logged as FAIL lines in <output> with\r\n"
+    "\".il\" replaced by \".log\" (or \".log\" appended), and the rejected chunks are\r\n"
+    "written to the matching \".rej\" file. Empty report files are removed.\r\n";
+
+void Say(std::string_view text) {
+  std::fwrite(text.data(), 1, text.size(), stdout);
+  std::fflush(stdout);
+}
+
+void Say(std::initializer_list<std::string_view> pieces) {
+  for (std::string_view piece : pieces) std::fwrite(piece.data(), 1, piece.size(), stdout);
+  std::fflush(stdout);
+}
+
+int CreateReportFile(const std::string& path) {
+  return ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+}
+
+// Flushes and closes one report, then removes it when nothing was written.
+bool FinishReport(OutputBuffer& buffer, int fd, const std::string& path) {
+  bool written = buffer.Flush();
+  bool closed = ::close(fd) == 0;
+  if (written && closed && buffer.total() == 0) ::unlink(path.c_str());
+  return written && closed;
+}
+
+struct Listings {
+  std::unique_ptr<DocumentChunk> a, b, c;
+};
+
+// Reads the three listings, with the progress messages around each.
+Listings ReadListings(const std::string& pathA, const std::string& pathB, const std::string& pathC) {
+  Listings listings;
+  Say({"Reading ", pathA, "..."});
+  listings.a = LoadDocument(pathA);
+  Say({" Done.\r\nReading ", pathB, "..."});
+  listings.b = LoadDocument(pathB);
+  Say({" Done.\r\nReading ", pathC, "..."});
+  listings.c = LoadDocument(pathC);
+  Say(" Done.\r\nComparing...");
+  return listings;
+}
+
+int Graft(const std::string& pathA, const std::string& pathB, const std::string& pathC,
+          const std::string& outputPath) {
+  for (const std::string* path : {&pathA, &pathB, &pathC}) {
+    if (!CanOpenForReading(*path)) {
+      Say({"Failed to open ", *path, "\r\n."});
+      return 1;
+    }
+  }
+  ReportNames names = MakeReportNames(outputPath);
+  Listings listings = ReadListings(pathA, pathB, pathC);
+
+  int logFd = CreateReportFile(names.log);
+  if (logFd < 0) {
+    Say({"FAIL: Couldn't open ", names.log, " for writing!\r\n"});
+    return 1;
+  }
+  int rejectFd = CreateReportFile(names.reject);
+  if (rejectFd < 0) {
+    ::close(logFd);
+    ::unlink(names.log.c_str());
+    Say({"FAIL: Couldn't open ", names.reject, " for writing!\r\n"});
+    return 1;
+  }
+  Report report(logFd, rejectFd);
+  MergeDocuments(*listings.a, *listings.b, *listings.c, report);
+  Say(" Done.\r\n");
+  bool logWritten = FinishReport(report.logFile, logFd, names.log);
+  bool rejectWritten = FinishReport(report.rejectFile, rejectFd, names.reject);
+  if (!logWritten || !rejectWritten) {
+    Say({"FAIL: Couldn't write ", logWritten ? names.reject : names.log, "!\r\n"});
+    return 1;
+  }
+
+  OutputFile output;
+  if (!output.Open(outputPath)) {
+    Say({"FAIL: Couldn't open ", outputPath, " for writing!\r\n"});
+    return 1;
+  }
+  Say({"Writing ", outputPath, "..."});
+  listings.c->Write(output.buffer());
+  if (!output.Commit()) {
+    Say({"FAIL: Couldn't write ", outputPath, "!\r\n"});
+    return 1;
+  }
+  Say(" Done!\r\n");
+  Say(Summary(report.patchedCount, report.failedCount));
+  return 0;
+}
+
+}  // namespace
+
+int Run(int argc, char** argv) {
+  if (argc == 2) {
+    std::string_view option = argv[1];
+    if (option == "--help" || option == "-h") {
+      Say({kUsage, "\r\n", kHelp});
+      return 0;
+    }
+    if (option == "--version") {
+      Say({"ilgraft ", ILGRAFT_VERSION, "\r\n"});
+      return 0;
+    }
+  }
+  if (argc < 5) {
+    Say(kUsage);
+    return 1;
+  }
+  try {
+    return Graft(argv[1], argv[2], argv[3], argv[4]);
+  } catch (const ReadError& error) {
+    Say(error.message);
+  } catch (const std::bad_alloc&) {
+    Say("FATAL ERROR: Out of memory!\n");
+  }
+  return 1;
+}

@@ -1,0 +1,172 @@
+#include "merge/merge_class.h"
+
+#include <memory>
+#include <string>
+#include <type_traits>
+
+#include "reader/field_chunk.h"
+#include "reader/method_chunk.h"
+#include "reader/property_chunk.h"
+
+namespace {
+
+// How log lines name a member: "Method <end name>", "Field <class>.<name>",
+// "Property <end name>".
+std::string Label(const MethodChunk& method) { return "Method " + std::string(method.endName.view()); }
+
+std::string Label(const FieldChunk& field) {
+  auto& owner = static_cast<const ClassChunk&>(*field.parent);
+  return "Field " + std::string(owner.name.view()) + "." + std::string(field.name.view());
+}
+
+std::string Label(const PropertyChunk& property) {
+  return "Property " + std::string(property.endName.present() ? property.endName.view() : "(null)");
+}
+
+std::string Number(int value) { return std::to_string(value); }
+
+void MergeHeader(const ClassChunk& a, const ClassChunk& b, ClassChunk& c, Report& report) {
+  if (a.attributes.view() != b.attributes.view()) {
+    if (a.attributes.view() != c.attributes.view()) {
+      report.Log({"FAIL: Access modifiers for ", b.name.view(), " cannot be patched!\r\n"});
+      ++report.failedCount;
+    } else {
+      c.attributes = b.attributes;
+    }
+  }
+  if (!b.extendsText.present() || SameText(a.extendsText, b.extendsText)) return;
+  if (SameText(a.extendsText, c.extendsText)) {
+    c.extendsText = b.extendsText;
+    ++report.patchedCount;
+  } else {
+    report.Log({"FAIL: Implementations & Extends for ", b.name.view(), " cannot be patched!\r\n"});
+    ++report.failedCount;
+  }
+}
+
+void Reject(Report& report, const Chunk& chunk) {
+  WriteReject(report, chunk);
+  ++report.failedCount;
+}
+
+// Puts a copy of the new member `n` into `c` after the counterpart of its
+// predecessor in b. False when there is no such counterpart.
+template <typename Member>
+bool Splice(const Member& n, ClassChunk& c) {
+  const Chunk* p = n.prev;
+  Chunk* anchor = p ? c.FindChild(*p) : nullptr;
+  if (!anchor) return false;
+  anchor->blankLines = p->blankLines;
+  auto copy = std::make_unique<Member>();
+  copy->CopyCommon(n);
+  copy->Assign(n);
+  c.InsertAfter(*anchor, std::move(copy));
+  return true;
+}
+
+template <typename Member>
+void MergeNewMember(Member& n, ClassChunk* c, Report& report) {
+  if (c) {
+    // A class cannot hold two members of one identity: never add a second.
+    if (auto* existing = static_cast<Member*>(c->FindChild(n))) {
+      if (existing->Equals(n)) {
+        report.Log({"WARN: ", Label(n), " already exists in C!\r\n"});
+      } else {
+        report.Log({"FAIL: ", Label(n), " has a collision!\r\n"});
+        Reject(report, n);
+      }
+      return;
+    }
+    if (Splice(n, *c)) {
+      ++report.patchedCount;
+      return;
+    }
+  }
+  report.Log({"FAIL: ", Label(n), " couldn't be spliced!\r\n"});
+  Reject(report, n);
+}
+
+template <typename Member>
+void MergeMember(const ClassChunk* a, Member& n, ClassChunk* c, Report& report) {
+  constexpr bool isMethod = std::is_same_v<Member, MethodChunk>;
+  auto* original = a ? static_cast<const Member*>(a->FindChild(n)) : nullptr;
+  if (!original) {
+    MergeNewMember(n, c, report);
+    return;
+  }
+  auto* release = c ? static_cast<Member*>(c->FindChild(n)) : nullptr;
+  bool unchanged = original->Equals(n);
+  if (unchanged) {
+    if (!release) report.Log({"WARN: ", Label(n), " was removed in C!\r\n"});
+    return;
+  }
+  if (!release) {
+    report.Log({"FAIL: ", Label(n), " no longer exists in C!\r\n"});
+    if constexpr (isMethod) {
+      if (original->maxStack != n.maxStack) {
+        report.Log({"FAIL: Method ", n.endName.view(), " has stack size alteration ", Number(original->maxStack),
+                    "->", Number(n.maxStack), "!\r\n"});
+      }
+    }
+    Reject(report, n);
+    return;
+  }
+  if (original->Equals(*release)) {
+    if constexpr (isMethod) {
+      // The mod's code may need more stack than the release's method declared.
+      if (n.maxStack < 8) n.maxStack = 8;
+    }
+    release->Assign(n);
+    ++report.patchedCount;
+    return;
+  }
+  report.Log({"FAIL: ", Label(n), " has a collision!\r\n"});
+  if constexpr (isMethod) {
+    if (original->maxStack != n.maxStack || release->maxStack < n.maxStack) {
+      report.Log({"FAIL: Method ", n.endName.view(), " has stack size alteration ", Number(original->maxStack),
+                  "(", Number(release->maxStack), ")->", Number(n.maxStack), "!\r\n"});
+    }
+  }
+  Reject(report, n);
+}
+
+void MergeNestedClass(const ClassChunk* a, ClassChunk& b, ClassChunk& n, ClassChunk* c, Report& report) {
+  auto* original = a ? static_cast<const ClassChunk*>(a->FindChild(n)) : nullptr;
+  if (!original) {
+    report.Log({"FAIL: Class ", b.name.view(), "/", n.name.view(), " has no counterpart in A.\r\n"});
+    Reject(report, n);
+    return;
+  }
+  if (original->EqualsMutual(n)) return;
+  auto* release = c ? static_cast<ClassChunk*>(c->FindChild(n)) : nullptr;
+  if (!release) {
+    report.Log({"FAIL: Class ", b.name.view(), "/", n.name.view(), " no longer exists in C!\r\n"});
+    ++report.failedCount;
+    return;
+  }
+  MergeClass(original, n, release, report);
+}
+
+}  // namespace
+
+void MergeClass(const ClassChunk* a, ClassChunk& b, ClassChunk* c, Report& report) {
+  if (a && c) MergeHeader(*a, b, *c, report);
+  for (Chunk* n = b.first; n; n = n->next) {
+    switch (n->Kind()) {
+      case ChunkKind::Class:
+        MergeNestedClass(a, b, static_cast<ClassChunk&>(*n), c, report);
+        break;
+      case ChunkKind::Method:
+        MergeMember(a, static_cast<MethodChunk&>(*n), c, report);
+        break;
+      case ChunkKind::Field:
+        MergeMember(a, static_cast<FieldChunk&>(*n), c, report);
+        break;
+      case ChunkKind::Property:
+        MergeMember(a, static_cast<PropertyChunk&>(*n), c, report);
+        break;
+      default:
+        break;
+    }
+  }
+}

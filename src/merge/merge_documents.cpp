@@ -1,0 +1,57 @@
+#include "merge/merge_documents.h"
+
+#include "chunks/text_chunks.h"
+#include "merge/merge_class.h"
+#include "reader/assembly_ref_chunk.h"
+#include "reader/class_chunk.h"
+
+namespace {
+
+void MergeReference(const DocumentChunk& a, const AssemblyRefChunk& n, DocumentChunk& c, Report& report) {
+  if (a.FindReference(n) || c.FindReference(n)) return;
+  const Chunk* p = n.prev;
+  constexpr std::string_view kFail = "FAIL: Unable to splice in reference to ";
+  if (!p) {
+    report.Log({kFail, n.name.view(), ", couldn't find splice location.\r\n"});
+    return;
+  }
+  switch (p->Kind()) {
+    case ChunkKind::AssemblyRef:
+      if (AssemblyRefChunk* anchor = c.FindReference(static_cast<const AssemblyRefChunk&>(*p))) {
+        c.InsertAfter(*anchor, n.Copy());
+      } else {
+        report.Log({kFail, n.name.view(), ", couldn't find splice location.\r\n"});
+      }
+      return;
+    case ChunkKind::Class:
+      report.Log({kFail, n.name.view(), ", previous item was class ",
+                  static_cast<const ClassChunk&>(*p).name.view(), "\r\n"});
+      return;
+    default:
+      report.Log({kFail, n.name.view(), ", previous item was ", static_cast<const LineChunk&>(*p).text.view(),
+                  "\r\n"});
+      return;
+  }
+}
+
+}  // namespace
+
+void MergeDocuments(const DocumentChunk& a, DocumentChunk& b, DocumentChunk& c, Report& report) {
+  for (Chunk* n = b.first; n; n = n->next) {
+    switch (n->Kind()) {
+      case ChunkKind::AssemblyRef:
+        MergeReference(a, static_cast<const AssemblyRefChunk&>(*n), c, report);
+        break;
+      case ChunkKind::Class: {
+        auto& mod = static_cast<ClassChunk&>(*n);
+        ClassChunk* original = a.FindClass(mod);
+        ClassChunk* release = c.FindClass(mod);
+        if (original && original->EqualsMutual(mod)) break;
+        MergeClass(original, mod, release, report);
+        break;
+      }
+      default:
+        break;
+    }
+  }
+}

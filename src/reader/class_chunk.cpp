@@ -1,0 +1,203 @@
+#include "reader/class_chunk.h"
+
+#include <array>
+#include <map>
+#include <string>
+#include <utility>
+
+#include "chunks/text_chunks.h"
+#include "reader/columns.h"
+#include "reader/field_chunk.h"
+#include "reader/line_reader.h"
+#include "reader/method_chunk.h"
+#include "reader/property_chunk.h"
+#include "reader/read_children.h"
+#include "reader/read_error.h"
+
+namespace {
+
+constexpr std::array<std::string_view, 14> classAttributeWords = {
+    "static",   "public", "assembly",        "family",   "private",   "abstract", "ansi",
+    "auto",     "beforefieldinit", "explicit", "interface", "nested", "sealed",   "sequential"};
+
+bool BeginsWithAttributeWord(std::string_view text) {
+  for (std::string_view word : classAttributeWords) {
+    if (text.starts_with(word)) return true;
+  }
+  return false;
+}
+
+const std::string kFatal = "A fatal error occurred reading file: ";
+
+// Remembers the answers for pairs of nested classes while one comparison
+// runs, so that nested levels are compared once instead of once per
+// direction at every level above them.
+class MutualMemo {
+ public:
+  bool EqualsMutual(const ClassChunk& x, const ClassChunk& y) {
+    auto key = &x < &y ? std::make_pair(&x, &y) : std::make_pair(&y, &x);
+    auto found = answers_.find(key);
+    if (found != answers_.end()) return found->second;
+    bool answer = Equals(x, &y) && Equals(y, &x);
+    answers_.emplace(key, answer);
+    return answer;
+  }
+
+  bool Equals(const ClassChunk& self, const ClassChunk* other);
+
+ private:
+  std::map<std::pair<const ClassChunk*, const ClassChunk*>, bool> answers_;
+};
+
+template <typename Member>
+bool MemberEquals(const Chunk& child, const Chunk* found) {
+  return found && static_cast<const Member&>(child).Equals(static_cast<const Member&>(*found));
+}
+
+bool MutualMemo::Equals(const ClassChunk& self, const ClassChunk* other) {
+  if (!other) return false;
+  if (self.name.view() != other->name.view()) return false;
+  if (self.attributes.view() != other->attributes.view()) return false;
+  if (!SameText(self.extendsText, other->extendsText)) return false;
+  for (const Chunk* child = self.first; child; child = child->next) {
+    switch (child->Kind()) {
+      case ChunkKind::Class: {
+        auto* found = static_cast<const ClassChunk*>(other->FindChild(*child));
+        if (!found || !EqualsMutual(static_cast<const ClassChunk&>(*child), *found)) return false;
+        break;
+      }
+      case ChunkKind::Method:
+        if (!MemberEquals<MethodChunk>(*child, other->FindChild(*child))) return false;
+        break;
+      case ChunkKind::Field:
+        if (!MemberEquals<FieldChunk>(*child, other->FindChild(*child))) return false;
+        break;
+      case ChunkKind::Property:
+        if (!MemberEquals<PropertyChunk>(*child, other->FindChild(*child))) return false;
+        break;
+      default:
+        break;
+    }
+  }
+  return true;
+}
+
+bool SameMemberIdentity(const Chunk& child, const Chunk& query) {
+  switch (query.Kind()) {
+    case ChunkKind::Class:
+      return static_cast<const ClassChunk&>(child).SameIdentity(static_cast<const ClassChunk&>(query));
+    case ChunkKind::Method:
+      return static_cast<const MethodChunk&>(child).SameIdentity(static_cast<const MethodChunk&>(query));
+    case ChunkKind::Field:
+      return static_cast<const FieldChunk&>(child).SameIdentity(static_cast<const FieldChunk&>(query));
+    case ChunkKind::Property:
+      return static_cast<const PropertyChunk&>(child).SameIdentity(
+          static_cast<const PropertyChunk&>(query));
+    default:
+      return false;
+  }
+}
+
+bool SameLineText(const Chunk& child, const Chunk& query) {
+  return static_cast<const LineChunk&>(child).Equals(query);
+}
+
+}  // namespace
+
+void ClassChunk::Parse(LineReader& in) {
+  size_t column = 2 * static_cast<size_t>(Depth());
+  auto header = in.ReadLine();
+  if (!header) throw ReadError{kFatal + "Could not get class name!\n"};
+  std::string_view line = *header;
+  if (!KeywordAt(line, ".class", column)) {
+    throw ReadError{kFatal + "Class name '" + std::string(line) + "' is garbled!\r\n"};
+  }
+  size_t space = line.find(' ', column + 1);
+  if (space == std::string_view::npos) {
+    throw ReadError{kFatal + "Class name '" + std::string(line) + "' is garbled!\n"};
+  }
+  size_t wordsStart = space + 1;
+  size_t nameStart = wordsStart;
+  while (BeginsWithAttributeWord(line.substr(nameStart))) {
+    size_t nextSpace = line.find(' ', nameStart);
+    if (nextSpace == std::string_view::npos) break;
+    nameStart = nextSpace + 1;
+  }
+  name = Text::View(CutAtLineEnd(line.substr(nameStart)));
+  attributes = Text::View(nameStart == wordsStart
+                              ? line.substr(wordsStart, 0)
+                              : line.substr(wordsStart, nameStart - 1 - wordsStart));
+
+  while (true) {
+    size_t lineStart = in.Tell();
+    auto next = in.ReadLine();
+    if (!next) {
+      throw ReadError{"FATAL ERROR: Unexpected end of file reading class '" + std::string(name.view()) +
+                      "'\r\n"};
+    }
+    if (KeywordAt(*next, "{", column)) {
+      in.Seek(lineStart);
+      break;
+    }
+    extendsText.Append(*next);
+  }
+  ReadChildren(*this, in);
+}
+
+void ClassChunk::Write(OutputBuffer& out) const {
+  out.Put(prefix.view());
+  WriteIndent(out, Depth());
+  out.Put(".class ");
+  out.Put(attributes.view());
+  out.Put(' ');
+  out.Put(name.view());
+  out.Put("\r\n");
+  out.Put(extendsText.view());
+  ContainerChunk::Write(out);
+  WriteBlankLines(out);
+}
+
+bool ClassChunk::EqualsMutual(const ClassChunk& other) const {
+  MutualMemo memo;
+  return memo.Equals(*this, &other) && memo.Equals(other, this);
+}
+
+bool ClassChunk::Equals(const ClassChunk* other) const {
+  MutualMemo memo;
+  return memo.Equals(*this, other);
+}
+
+bool ClassChunk::SameIdentity(const ClassChunk& other) const {
+  // Walking up both chains level by level also compares the depths: chains
+  // of different length end in a document on one side and a class on the other.
+  const ClassChunk* self = this;
+  const ClassChunk* that = &other;
+  while (true) {
+    if (self->name.view() != that->name.view()) return false;
+    const ContainerChunk* selfParent = self->parent;
+    const ContainerChunk* thatParent = that->parent;
+    if (!selfParent || !thatParent) return false;
+    if (selfParent->Kind() == ChunkKind::Document && thatParent->Kind() == ChunkKind::Document) return true;
+    if (selfParent->Kind() != ChunkKind::Class || thatParent->Kind() != ChunkKind::Class) return false;
+    self = static_cast<const ClassChunk*>(selfParent);
+    that = static_cast<const ClassChunk*>(thatParent);
+  }
+}
+
+Chunk* ClassChunk::FindChild(const Chunk& other) const {
+  if (other.Depth() != Depth() + 1) return nullptr;
+  switch (other.Kind()) {
+    case ChunkKind::Class:
+    case ChunkKind::Method:
+    case ChunkKind::Field:
+    case ChunkKind::Property:
+      return FindFirst(other, SameMemberIdentity);
+    case ChunkKind::Line:
+    case ChunkKind::Comment:
+    case ChunkKind::OpenBrace:
+    case ChunkKind::CloseBrace:
+      return FindFirst(other, SameLineText);
+    default:
+      return nullptr;
+  }
+}

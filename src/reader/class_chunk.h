@@ -1,0 +1,33 @@
+#pragma once
+
+#include "chunks/container_chunk.h"
+
+// A ".class" declaration: its header line, the lines up to its opening brace
+// (extends and implements clauses) and its body as a child list.
+class ClassChunk : public ContainerChunk {
+ public:
+  // The class name: the rest of the header after the attribute words.
+  Text name;
+  // The attribute words between ".class " and the name, as written.
+  Text attributes;
+  // The lines between the header and the "{" line, verbatim; absent if none.
+  Text extendsText;
+
+  ChunkKind Kind() const override { return ChunkKind::Class; }
+  void Parse(LineReader& in) override;
+  void Write(OutputBuffer& out) const override;
+  std::optional<std::string_view> LookupKey() const override { return name.view(); }
+
+  // Equals in both directions.
+  bool EqualsMutual(const ClassChunk& other) const;
+  // Whether every declaration of this class is present, unchanged, in the
+  // other: same header, and every nested class, method, field and property
+  // found there and equal. Plain lines, comments and braces do not count.
+  bool Equals(const ClassChunk* other) const;
+  // Same name, same depth and the same enclosing classes, level by level.
+  bool SameIdentity(const ClassChunk& other) const;
+  // The first child that is the counterpart of a chunk one level deeper in
+  // another listing: by identity for classes and members, by text for
+  // plain lines, comments and braces.
+  Chunk* FindChild(const Chunk& other) const;
+};

@@ -1,0 +1,61 @@
+#include "reader/field_chunk.h"
+
+#include <string>
+
+#include "reader/columns.h"
+#include "reader/line_reader.h"
+#include "reader/read_error.h"
+
+void FieldChunk::Reset() { declaration = initializer = name = Text(); }
+
+void FieldChunk::Parse(LineReader& in) {
+  size_t column = 2 * static_cast<size_t>(Depth());
+  auto read = in.ReadLine();
+  if (!read) throw ReadError{"FATAL ERROR: Unexpected end of file reading field data!\n"};
+  std::string_view line = *read;
+  if (!KeywordAt(line, ".field", column)) {
+    throw ReadError{"FATAL ERROR: Unexpected garbage '" + std::string(line) + "' as field header!\n"};
+  }
+  std::string_view rest = RestFrom(line, column + 7);
+  std::string_view head = rest;
+  size_t equals = rest.find(" = ");
+  if (equals == std::string_view::npos) {
+    initializer = Text::View(rest.substr(rest.size()));
+  } else {
+    head = rest.substr(0, equals);
+    initializer = Text::View(CutAtLineEnd(rest.substr(equals)));
+  }
+  size_t lastSpace = head.rfind(' ');
+  if (lastSpace == std::string_view::npos) {
+    throw ReadError{"A fatal error occurred reading file: Field name '" + std::string(line) +
+                    "' is garbled!\n"};
+  }
+  name = Text::View(CutAtLineEnd(head.substr(lastSpace + 1)));
+  declaration = Text::View(head.substr(0, lastSpace));
+}
+
+void FieldChunk::Write(OutputBuffer& out) const {
+  out.Put(prefix.view());
+  WriteIndent(out, Depth());
+  out.Put(".field ");
+  out.Put(declaration.view());
+  out.Put(' ');
+  out.Put(name.view());
+  out.Put(initializer.view());
+  out.Put("\r\n");
+  WriteBlankLines(out);
+}
+
+void FieldChunk::Assign(const FieldChunk& source) {
+  CopyCommon(source);
+  Reset();
+  declaration = source.declaration;
+  initializer = source.initializer;
+  name = source.name;
+}
+
+bool FieldChunk::Equals(const FieldChunk& other) const {
+  return name.view() == other.name.view() &&
+         EqualsIgnoringAsciiCase(declaration.view(), other.declaration.view()) &&
+         EqualsIgnoringAsciiCase(initializer.view(), other.initializer.view());
+}

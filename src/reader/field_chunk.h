@@ -1,0 +1,25 @@
+#pragma once
+
+#include "chunks/chunk.h"
+
+// A ".field" line: declaration words, name and optional initial value.
+class FieldChunk : public Chunk {
+ public:
+  // The words between ".field " and the name (attributes and type).
+  Text declaration;
+  // From the first " = " to the line end, or empty when there is none.
+  Text initializer;
+  // The last word before the initializer (or the line end); may be empty.
+  Text name;
+
+  void Reset() override;
+  ChunkKind Kind() const override { return ChunkKind::Field; }
+  void Parse(LineReader& in) override;
+  void Write(OutputBuffer& out) const override;
+  std::optional<std::string_view> LookupKey() const override { return name.view(); }
+
+  void Assign(const FieldChunk& source);
+  // Same name; declaration and initializer equal ignoring ASCII case.
+  bool Equals(const FieldChunk& other) const;
+  bool SameIdentity(const FieldChunk& other) const { return name.view() == other.name.view(); }
+};

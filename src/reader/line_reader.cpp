@@ -1,0 +1,13 @@
+#include "reader/line_reader.h"
+
+#include <cstring>
+
+std::optional<std::string_view> LineReader::ReadLine() {
+  if (position_ >= input_.size()) return std::nullopt;
+  const char* start = input_.data() + position_;
+  size_t remaining = input_.size() - position_;
+  const void* lf = std::memchr(start, '\n', remaining);
+  size_t length = lf ? static_cast<const char*>(lf) - start + 1 : remaining;
+  position_ += length;
+  return std::string_view(start, length);
+}

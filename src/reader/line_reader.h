@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+// Reads lines from a listing held in memory. A line is every byte up to and
+// including the first LF, or up to the end of the input; it may be of any
+// length. Positions count bytes, so a reader can look at a line and go back.
+class LineReader {
+ public:
+  explicit LineReader(std::string_view input) : input_(input) {}
+
+  // The next line, or nothing at the end of the input.
+  std::optional<std::string_view> ReadLine();
+
+  size_t Tell() const { return position_; }
+  void Seek(size_t position) { position_ = position; }
+
+ private:
+  std::string_view input_;
+  size_t position_ = 0;
+};

@@ -1,0 +1,19 @@
+#include "reader/load_document.h"
+
+#include "reader/line_reader.h"
+#include "reader/read_children.h"
+#include "reader/read_error.h"
+#include "reader/read_file.h"
+
+std::unique_ptr<DocumentChunk> ParseDocument(std::string path, std::string contents) {
+  auto document = std::make_unique<DocumentChunk>(std::move(path), std::move(contents));
+  LineReader in(document->contents());
+  ReadChildren(*document, in);
+  return document;
+}
+
+std::unique_ptr<DocumentChunk> LoadDocument(const std::string& path) {
+  auto contents = ReadWholeFile(path);
+  if (!contents) throw ReadError{"Failed to open '" + path + "'!\n"};
+  return ParseDocument(path, std::move(*contents));
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "chunks/document_chunk.h"
+
+// Reads a listing held in memory into a document. Throws ReadError on
+// malformed input.
+std::unique_ptr<DocumentChunk> ParseDocument(std::string path, std::string contents);
+
+// Reads the listing file at `path` into a document. Throws ReadError when the
+// file cannot be opened or the listing is malformed.
+std::unique_ptr<DocumentChunk> LoadDocument(const std::string& path);

@@ -1,0 +1,158 @@
+#include "reader/method_chunk.h"
+
+#include <string>
+
+#include "reader/columns.h"
+#include "reader/line_reader.h"
+#include "reader/read_error.h"
+
+namespace {
+constexpr std::string_view kCodeSizeMarker = "// Code size       ";
+constexpr std::string_view kMaxStackMarker = ".maxstack  ";
+constexpr std::string_view kEndMarker = "// end of method ";
+
+bool SameOptionalIgnoringCase(const Text& a, const Text& b) {
+  if (a.present() != b.present()) return false;
+  return EqualsIgnoringAsciiCase(a.view(), b.view());
+}
+
+// Reads the number after `marker` when the line holds it. Answers whether it did.
+bool TakeNumber(std::string_view line, std::string_view marker, int& value) {
+  size_t at = line.find(marker);
+  if (at == std::string_view::npos) return false;
+  ReadDecimal(line.substr(at + marker.size()), value);
+  return true;
+}
+}  // namespace
+
+void MethodChunk::Reset() {
+  rawSignature = signatureKey = headText = bodyText = endName = Text();
+}
+
+void MethodChunk::Parse(LineReader& in) {
+  int depth = Depth();
+  size_t column = 2 * static_cast<size_t>(depth);
+  std::string_view header = in.ReadLine().value_or(std::string_view());
+  if (!KeywordAt(header, ".method", column)) {
+    throw ReadError{"FATAL ERROR: Got junk '" + std::string(header) + "' in level " +
+                    std::to_string(depth) + " where expected method header.\n"};
+  }
+  std::string_view signatureStart = RestFrom(header, column + 8);
+  rawSignature = Text::View(signatureStart.empty() ? header.substr(header.size()) : signatureStart);
+  while (true) {
+    auto line = in.ReadLine();
+    if (!line) throw ReadError{"FATAL ERROR: Unexpected end of file encountered: could't read method sig!\n"};
+    if (KeywordAt(*line, "{", column)) break;
+    rawSignature.Append(*line);
+  }
+  SplitSignature();
+  while (true) {
+    auto line = in.ReadLine();
+    if (!line) {
+      throw ReadError{"FATAL ERROR: Unexpected end of file encountered: couldn't find code size in:\n" +
+                      std::string(rawSignature.view()) + "!\n"};
+    }
+    if (KeywordAt(*line, "}", column)) {
+      size_t at = line->find(kEndMarker);
+      endName = at == std::string_view::npos
+                    ? Text::View("***UNKNOWN NAME***")
+                    : Text::View(CutAtLineEnd(line->substr(at + kEndMarker.size())));
+      return;
+    }
+    if (TakeNumber(*line, kCodeSizeMarker, codeSize)) continue;
+    if (TakeNumber(*line, kMaxStackMarker, maxStack)) continue;
+    if (codeSize < 0 && maxStack < 0) {
+      headText.Append(*line);
+    } else {
+      bodyText.Append(*line);
+    }
+  }
+}
+
+void MethodChunk::SplitSignature() {
+  std::string_view text = rawSignature.view();
+  std::string key;
+  bool started = false;
+  size_t i = 0;
+  while (i < text.size()) {
+    size_t wordStart = text.find_first_not_of(" \r\n", i);
+    if (wordStart == std::string_view::npos) break;
+    size_t wordEnd = text.find_first_of(" \r\n", wordStart);
+    if (wordEnd == std::string_view::npos) wordEnd = text.size();
+    std::string_view word = text.substr(wordStart, wordEnd - wordStart);
+    if (!started) started = word == "instance" || word == "static";
+    if (started) {
+      if (!key.empty()) key += ' ';
+      key.append(word);
+    }
+    i = wordEnd;
+  }
+  signatureKey = started ? Text::Owned(std::move(key)) : Text();
+}
+
+void MethodChunk::Write(OutputBuffer& out) const {
+  int depth = Depth();
+  out.Put(prefix.view());
+  WriteIndent(out, depth);
+  out.Put(".method ");
+  out.Put(rawSignature.view());
+  WriteIndent(out, depth);
+  out.Put("{\r\n");
+  out.Put(headText.view());
+  if (bodyText.present()) {
+    if (codeSize >= 0) {
+      WriteIndent(out, depth + 1);
+      out.Put(kCodeSizeMarker);
+      out.PutDecimal(codeSize);
+      out.Put(" (0x");
+      out.PutHex(static_cast<unsigned>(codeSize));
+      out.Put(")\r\n");
+    }
+    if (maxStack >= 0) {
+      WriteIndent(out, depth + 1);
+      out.Put(kMaxStackMarker);
+      out.PutDecimal(maxStack);
+      out.Put("\r\n");
+    }
+    out.Put(bodyText.view());
+  }
+  WriteIndent(out, depth);
+  out.Put('}');
+  if (endName.present()) {
+    out.Put(' ');
+    out.Put(kEndMarker);
+    out.Put(endName.view());
+  }
+  out.Put("\r\n");
+  WriteBlankLines(out);
+}
+
+std::optional<std::string_view> MethodChunk::LookupKey() const {
+  if (!signatureKey.present()) return std::nullopt;
+  return signatureKey.view();
+}
+
+void MethodChunk::Assign(const MethodChunk& source) {
+  CopyCommon(source);
+  Reset();
+  rawSignature = source.rawSignature;
+  headText = source.headText;
+  bodyText = source.bodyText;
+  endName = source.endName;
+  signatureKey = source.signatureKey;
+  codeSize = source.codeSize;
+  maxStack = source.maxStack;
+}
+
+bool MethodChunk::Equals(const MethodChunk& other) const {
+  if (codeSize != other.codeSize || maxStack != other.maxStack) return false;
+  if (!rawSignature.present() || !other.rawSignature.present()) return false;
+  if (rawSignature.view() != other.rawSignature.view()) return false;
+  return SameOptionalIgnoringCase(headText, other.headText) &&
+         SameOptionalIgnoringCase(bodyText, other.bodyText);
+}
+
+bool MethodChunk::SameIdentity(const MethodChunk& other) const {
+  return signatureKey.present() && other.signatureKey.present() &&
+         signatureKey.view() == other.signatureKey.view();
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "chunks/chunk.h"
+
+// A ".method" declaration with its body. The code-size and max-stack lines and
+// the brace lines are not kept as text: Write rebuilds them.
+class MethodChunk : public Chunk {
+ public:
+  // The header after ".method " and every line before the "{" line, verbatim.
+  Text rawSignature;
+  // The identity: the signature's words from the first "instance" or "static"
+  // on, joined by single spaces; absent when neither word occurs.
+  Text signatureKey;
+  // Body lines read before a code size or max stack was taken.
+  Text headText;
+  int codeSize = -1;
+  int maxStack = -1;
+  // Body lines read after a code size or max stack was taken.
+  Text bodyText;
+  // The name on the closing line's end comment, or "***UNKNOWN NAME***".
+  Text endName;
+
+  void Reset() override;
+  ChunkKind Kind() const override { return ChunkKind::Method; }
+  void Parse(LineReader& in) override;
+  void Write(OutputBuffer& out) const override;
+  std::optional<std::string_view> LookupKey() const override;
+
+  // Takes a deep copy of the source's content; keeps this chunk's own
+  // prefix when the source has none.
+  void Assign(const MethodChunk& source);
+  // Same numbers, same raw signature, same head and body ignoring ASCII case.
+  bool Equals(const MethodChunk& other) const;
+  // Both have a signature key, and the keys are equal.
+  bool SameIdentity(const MethodChunk& other) const;
+  void SplitSignature();
+};

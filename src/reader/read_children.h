@@ -1,0 +1,20 @@
+#pragma once
+
+#include "chunks/container_chunk.h"
+#include "reader/line_reader.h"
+
+// Classes nested deeper than this are refused as a reading error rather than
+// risking the stack.
+constexpr int kMaxClassDepth = 10000;
+
+// Recognises the chunk that begins at the next line, creates it with the
+// container as parent and lets it parse itself. Answers null at the end of
+// the input, `blankLineMarker` for a line that is exactly "\r\n" (consumed),
+// and otherwise a new chunk that the caller owns; it is not linked in.
+Chunk* ReadChunk(ContainerChunk& container, LineReader& in);
+
+// Fills the container's (empty) list from the input: merges consecutive
+// comment lines, hands a comment run to the chunk right below it as prefix,
+// and counts empty lines on the chunk above them. Stops at the end of the
+// input or right after a class body's close brace.
+void ReadChildren(ContainerChunk& container, LineReader& in);
