@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Runs one whole-program case: a.il, b.il and c.il of the case folder are
+# grafted into out.il in a scratch folder, and the results are compared byte
+# for byte with the files under expected/:
+#   console.txt  what ilgraft prints
+#   status       its exit status (a number)
+#   out.il       the output listing (absent: no output may be written)
+#   out.log      the log (absent: no log may be left)
+#   out.rej      the reject file (absent: no reject file may be left)
+set -u
+ilgraft=$1
+case_dir=$2
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+cp "$case_dir"/a.il "$case_dir"/b.il "$case_dir"/c.il "$scratch"/ 2>/dev/null
+cd "$scratch" || exit 1
+"$ilgraft" a.il b.il c.il out.il > console.txt
+echo "$?" > status
+
+failed=0
+for name in console.txt status out.il out.log out.rej; do
+  expected="$case_dir/expected/$name"
+  if [ -f "$expected" ]; then
+    if ! cmp -s "$expected" "$name"; then
+      echo "--- $name differs (expected, then actual):"
+      cat -A "$expected" 2>/dev/null | head -40
+      echo "---"
+      cat -A "$name" 2>/dev/null | head -40
+      failed=1
+    fi
+  elif [ -e "$name" ]; then
+    echo "--- $name should not exist, but holds:"
+    cat -A "$name" | head -40
+    failed=1
+  fi
+done
+exit $failed
