@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Runs one whole-program case: a.il, b.il and c.il of the case folder are
-# grafted into out.il in a scratch folder, and the results are compared byte
-# for byte with the files under expected/:
+# Runs one whole-program case: the listings (*.il) of the case folder are
+# copied to a scratch folder and grafted there, by default as
+# `ilgraft a.il b.il c.il out.il`; a file `args` in the case folder gives other
+# arguments (split at white space). The results are compared byte for byte
+# with the files under expected/:
 #   console.txt  what ilgraft prints
 #   status       its exit status (a number)
 #   out.il       the output listing (absent: no output may be written)
@@ -12,9 +14,11 @@ ilgraft=$1
 case_dir=$2
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-cp "$case_dir"/a.il "$case_dir"/b.il "$case_dir"/c.il "$scratch"/ 2>/dev/null
+cp "$case_dir"/*.il "$scratch"/ 2>/dev/null
+args=(a.il b.il c.il out.il)
+[ -f "$case_dir/args" ] && read -r -a args < "$case_dir/args"
 cd "$scratch" || exit 1
-"$ilgraft" a.il b.il c.il out.il > console.txt
+"$ilgraft" "${args[@]}" > console.txt
 echo "$?" > status
 
 failed=0
