@@ -42,7 +42,7 @@ TEST(TextChunks, CommentAbsorbsEverythingOthersOnlyWithoutPrefix) {
   EXPECT_FALSE(line.AbsorbComment(Text::View("// a\r\n")));
   BraceChunk brace(true);
   EXPECT_FALSE(brace.AbsorbComment(Text::View("// a\r\n")));
-  DocumentChunk document("x", "");
+  DocumentChunk document("x", ByteBuffer());
   EXPECT_FALSE(document.AbsorbComment(Text::View("// a\r\n")));
 
   MethodChunk method;

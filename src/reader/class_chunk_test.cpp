@@ -84,7 +84,7 @@ TEST(ClassChunk, MalformedHeadersEndTheRun) {
   // Input that ends inside the body is no error.
   EXPECT_EQ(ReadErrorOf(".class public X\r\n{\r\n"), "(no error)");
 
-  DocumentChunk document("t", "");
+  DocumentChunk document("t", ByteBuffer());
   document.Append(std::make_unique<ClassChunk>());
   LineReader misplaced("x .class Y\r\n");
   try {

@@ -158,7 +158,7 @@ TEST(MethodChunk, TruncatedMethodsEndTheRun) {
   EXPECT_EQ(errorOf("  .method static void M()\n  {\n    ret\n"),
             "FATAL ERROR: Unexpected end of file encountered: couldn't find code size in:\nstatic void M()\r\n!\n");
 
-  DocumentChunk document("t", "");
+  DocumentChunk document("t", ByteBuffer());
   document.Append(std::make_unique<ClassChunk>());
   auto method = std::make_unique<MethodChunk>();
   method->parent = static_cast<ClassChunk*>(document.first);

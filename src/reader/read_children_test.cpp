@@ -12,7 +12,7 @@ namespace {
 // What ReadChunk makes of `input` in a document, or in the body of a
 // top-level class; -1 for the blank-line marker.
 int RecognisedKind(std::string_view input, bool inClass) {
-  DocumentChunk document("t", "");
+  DocumentChunk document("t", ByteBuffer());
   ContainerChunk* container = &document;
   if (inClass) {
     document.Append(std::make_unique<ClassChunk>());
@@ -68,7 +68,7 @@ TEST(ReadChunk, RecognisesByTheKeywordAtTheColumnOfTheDepth) {
   for (const Case& c : cases) {
     EXPECT_EQ(RecognisedKind(c.input, c.inClass), c.kind) << c.input << (c.inClass ? " in a class" : "");
   }
-  DocumentChunk document("t", "");
+  DocumentChunk document("t", ByteBuffer());
   LineReader end("");
   EXPECT_EQ(ReadChunk(document, end), nullptr);
 }
@@ -137,7 +137,7 @@ TEST(ReadChildren, ReadsAThousandLevelsOfNestingAndRefusesMoreThanTheLimit) {
   EXPECT_EQ(Written(*document), thousand);
 
   // A chain of classes as deep as allowed: one more level is refused.
-  DocumentChunk deep("t", "");
+  DocumentChunk deep("t", ByteBuffer());
   ContainerChunk* innermost = &deep;
   for (int level = 0; level < kMaxClassDepth; ++level) {
     innermost->Append(std::make_unique<ClassChunk>());

@@ -20,7 +20,7 @@ inline std::string Crlf(std::string_view text) {
 }
 
 inline std::unique_ptr<DocumentChunk> Listing(std::string_view text) {
-  return ParseDocument("test.il", std::string(text));
+  return ParseDocument("test.il", ByteBuffer(text));
 }
 
 inline std::string Written(const Chunk& chunk) {
