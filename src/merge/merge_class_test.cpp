@@ -61,3 +61,10 @@ TEST(MergeClass, NeverAddsASecondMemberOfAnIdentityTheReleaseAlreadyHas) {
   EXPECT_EQ(merged.patched, 0);
   EXPECT_EQ(merged.failed, 1);
 }
+
+TEST(MergeClass, AMethodWithoutInstanceOrStaticPairsWithItsCounterpart) {
+  std::string listing = Crlf(".class public X\n{\n  .method public void M() cil managed\n  {\n  } // end of method X::M\n}\n");
+  Merged same = Merge(listing, listing, listing);
+  EXPECT_EQ(same.output, listing);
+  EXPECT_EQ(same.patched + same.failed, 0);
+}

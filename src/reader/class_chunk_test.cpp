@@ -66,10 +66,11 @@ TEST(ClassChunk, WritesBackHeaderExtendsLinesAndBody) {
   EXPECT_EQ(outer.extendsText.view(), Crlf("       extends [mscorlib]System.Object\n       implements IThing\n"));
   EXPECT_EQ(Written(*document), listing);
 
-  // Rebuilt header: indentation as spaces, canonical spacing, CRLF.
-  auto bare = Listing(".class Widget\n{\n}\n");
+  // Rebuilt header: indentation as spaces, single spaces, CRLF; a header
+  // without attribute words reads back with the same name.
+  auto bare = Listing(".class Widget\n{\n}\n.class  Spaced\n{\n}\n");
   EXPECT_FALSE(FirstClass(*bare).extendsText.present());
-  EXPECT_EQ(Written(*bare), ".class  Widget\r\n{\n}\n");
+  EXPECT_EQ(Written(*bare), Crlf(".class Widget\n") + "{\n}\n" + Crlf(".class  Spaced\n") + "{\n}\n");
 }
 
 TEST(ClassChunk, ABraceLineEndsTheHeaderOnlyAtTheClassColumn) {

@@ -75,9 +75,19 @@ TEST(MethodChunk, SignatureKeyStartsAtInstanceOrStaticAndNormalisesSpacing) {
       EXPECT_EQ(m.signatureKey.view(), c.key) << c.header;
     } else {
       EXPECT_FALSE(m.signatureKey.present()) << c.header;
-      EXPECT_FALSE(m.SameIdentity(m)) << c.header;
     }
   }
+}
+
+TEST(MethodChunk, WithoutInstanceOrStaticAllSignatureWordsIdentifyTheMethod) {
+  Parsed a = ParseMethod(Crlf("  .method public void M() cil managed\n  {\n  }\n"));
+  Parsed spaced = ParseMethod(Crlf("  .method public\n void  M() cil managed\n  {\n  }\n"));
+  Parsed other = ParseMethod(Crlf("  .method private void M() cil managed\n  {\n  }\n"));
+  Parsed keyed = ParseMethod(Crlf("  .method public static void M() cil managed\n  {\n  }\n"));
+  EXPECT_TRUE(a.method().SameIdentity(spaced.method()));
+  EXPECT_FALSE(a.method().SameIdentity(other.method()));
+  EXPECT_FALSE(a.method().SameIdentity(keyed.method()));
+  EXPECT_FALSE(keyed.method().SameIdentity(a.method()));
 }
 
 TEST(MethodChunk, WriteRebuildsBracesNumbersAndClosingLine) {
