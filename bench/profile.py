@@ -28,10 +28,11 @@ sys.path.insert(0, HERE)
 
 import inputs  # noqa: E402
 
-# The first marker found on a stack, from its root towards the leaf, names
-# the phase a sample belongs to.
+# A sample with a file read anywhere on its stack belongs to reading (the
+# read may be inlined into the loader); otherwise the first marker found on
+# its stack, from the root towards the leaf, names its phase.
+READ_MARKERS = ("ReadWholeFile", "ksys_read", "libc_read", "ByteBuffer::")
 PHASES = [
-    ("ReadWholeFile", "read files into memory"),
     ("LoadDocument", "build chunk trees"),
     ("ParseDocument", "build chunk trees"),
     ("MergeDocuments", "merge"),
@@ -43,6 +44,8 @@ PHASES = [
 
 
 def phase_of(frames):
+    if any(m in f for f in frames for m in READ_MARKERS):
+        return "read files into memory"
     for f in reversed(frames):           # root first
         for marker, phase in PHASES:
             if marker in f:
