@@ -73,7 +73,8 @@ def ok_status(tool, code):
 
 
 def run_once(argv, out_path, timeout):
-    """Wall seconds, peak RSS in bytes and exit code of one child."""
+    """Wall seconds, CPU seconds (user + system), peak RSS in bytes and exit
+    code of one child."""
     with open(out_path, "wb") as out:
         start = time.perf_counter()
         proc = subprocess.Popen(argv, stdout=out, stderr=subprocess.DEVNULL,
@@ -86,7 +87,7 @@ def run_once(argv, out_path, timeout):
     proc.returncode = os.waitstatus_to_exitcode(status)
     if proc.returncode == -signal.SIGKILL:
         raise RuntimeError(f"{argv[0]} took longer than {timeout} s")
-    return wall, usage.ru_maxrss * 1024, proc.returncode
+    return wall, usage.ru_utime + usage.ru_stime, usage.ru_maxrss * 1024, proc.returncode
 
 
 def measure(name, binary, runs, timeout, tools):
@@ -95,6 +96,7 @@ def measure(name, binary, runs, timeout, tools):
     tmp = tempfile.mkdtemp(prefix="ilgraft-bench-")
     times = {t: [] for t in tools}
     rss = {t: [] for t in tools}
+    cpu = {t: [] for t in tools}
     summary = ""
     try:
         for rnd in range(runs + 1):          # round 0 is the warm-up
@@ -103,13 +105,14 @@ def measure(name, binary, runs, timeout, tools):
             for tool in order:
                 argv, out = command(tool, binary, a, b, c, tmp)
                 out = os.path.join(tmp, out)
-                wall, peak, code = run_once(argv, out, timeout)
+                wall, used, peak, code = run_once(argv, out, timeout)
                 walls[tool] = wall
                 if not ok_status(tool, code):
                     raise RuntimeError(f"{tool} on {name} exited with {code}")
                 if rnd > 0:
                     times[tool].append(wall)
                     rss[tool].append(peak)
+                    cpu[tool].append(used)
                 if tool == "ilgraft" and not summary:
                     summary = read_summary(out)
             print(f"  {name} round {rnd or 'warm-up'}: " +
@@ -122,6 +125,7 @@ def measure(name, binary, runs, timeout, tools):
         "median": {t: statistics.median(times[t]) for t in tools},
         "spread": {t: (min(times[t]), max(times[t])) for t in tools},
         "rss": {t: max(rss[t]) for t in tools},
+        "cpu": {t: statistics.median(cpu[t]) for t in tools},
     }
 
 
@@ -165,12 +169,14 @@ def report(results, tools, runs, machine):
       f"Load average (1/5/15 min) before: {machine['load_before']}, after: {machine['load_after']}. "
       f"{machine['note']}")
     w("")
-    w("Median wall time in seconds; ratios of medians; peak RSS is ilgraft's maximum "
-      "resident set size, also per byte of the three inputs together.")
+    w("Median wall time in seconds; ilgraft's median CPU time (user + system); ratios of "
+      "median wall times; peak RSS is ilgraft's maximum resident set size, also per byte "
+      "of the three inputs together. Every tool writes its whole output to a file.")
     w("")
     head = "| set | input MB (A+B+C) | " + " | ".join(f"{t} s" for t in tools)
     if "ilgraft" in tools:
-        head += " | ilgraft / git merge-file | ilgraft / cat | ilgraft peak RSS MB | RSS / input"
+        head += " | ilgraft CPU s | ilgraft / git merge-file | ilgraft / cat | " \
+                "ilgraft peak RSS MB | RSS / input"
     w(head + " |")
     w("|" + "---|" * (head.count("|")))
     for r in results:
@@ -180,7 +186,7 @@ def report(results, tools, runs, machine):
             m = r["median"]
             g = f"{ratio(m['ilgraft'], m['git merge-file']):.3f}" if "git merge-file" in m else "-"
             c = f"{ratio(m['ilgraft'], m['cat']):.1f}" if "cat" in m else "-"
-            row += f" | {g} | {c} | {r['rss']['ilgraft'] / 1e6:.0f} | " \
+            row += f" | {r['cpu']['ilgraft']:.3f} | {g} | {c} | {r['rss']['ilgraft'] / 1e6:.0f} | " \
                    f"{r['rss']['ilgraft'] / r['size']:.2f}"
         w(row + " |")
     w("")
@@ -202,9 +208,11 @@ def report(results, tools, runs, machine):
         w("Growth: time factor from one step of a series to the next, and the same "
           "normalised to one doubling of the input bytes.")
         w("")
+        cpu_col = "ilgraft" in tools
         w("| series | step | input bytes x | " +
-          " | ".join(f"{t} time x | {t} x per doubling" for t in tools if t != "cat") + " |")
-        w("|" + "---|" * (3 + 2 * len([t for t in tools if t != "cat"])))
+          " | ".join(f"{t} time x | {t} x per doubling" for t in tools if t != "cat") +
+          (" | ilgraft CPU x per doubling" if cpu_col else "") + " |")
+        w("|" + "---|" * (3 + 2 * len([t for t in tools if t != "cat"]) + cpu_col))
         for s, pts in by_series.items():
             pts.sort(key=lambda p: p[0])
             for (n1, r1), (n2, r2) in zip(pts, pts[1:]):
@@ -218,6 +226,9 @@ def report(results, tools, runs, machine):
                     cells.append(f"{t2 / t1:.2f} | {d:.2f}")
                     if t == "ilgraft":
                         growth.append((s, n1, n2, d))
+                if cpu_col:
+                    c1, c2 = r1["cpu"]["ilgraft"], r2["cpu"]["ilgraft"]
+                    cells.append(f"{per_doubling(c1, c2, r1['size'], r2['size']):.2f}")
                 w(row + " | ".join(cells) + " |")
         w("")
 
