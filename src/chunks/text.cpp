@@ -9,12 +9,29 @@ Text Text::View(std::string_view bytes) {
   return text;
 }
 
-Text Text::Owned(std::string bytes) {
-  Text text;
-  text.owned_ = std::make_shared<std::string>(std::move(bytes));
-  text.view_ = *text.owned_;
-  text.present_ = true;
+Text Text::Owned(std::string_view bytes) {
+  char* storage;
+  Text text = Filled(bytes.size(), &storage);
+  if (!bytes.empty()) std::memcpy(storage, bytes.data(), bytes.size());
   return text;
+}
+
+Text Text::Filled(size_t size, char** bytes) {
+  Text text;
+  text.present_ = true;
+  text.Own(size);
+  text.view_ = std::string_view(text.owned_.get(), size);
+  *bytes = text.owned_.get();
+  return text;
+}
+
+// Moves the bytes into storage of its own with room for `capacity` bytes.
+void Text::Own(size_t capacity) {
+  std::shared_ptr<char[]> storage = std::make_shared_for_overwrite<char[]>(capacity > 0 ? capacity : 1);
+  if (!view_.empty()) std::memcpy(storage.get(), view_.data(), view_.size());
+  view_ = std::string_view(storage.get(), view_.size());
+  owned_ = std::move(storage);
+  capacity_ = capacity;
 }
 
 void Text::Append(std::string_view piece) {
@@ -27,14 +44,11 @@ void Text::Append(std::string_view piece) {
     view_ = std::string_view(view_.data(), view_.size() + piece.size());
     return;
   }
-  if (!owned_ || owned_.use_count() > 1) {
-    auto joined = std::make_shared<std::string>();
-    joined->reserve(view_.size() + piece.size());
-    joined->append(view_);
-    owned_ = std::move(joined);
-  }
-  owned_->append(piece);
-  view_ = *owned_;
+  size_t size = view_.size() + piece.size();
+  // Owned bytes may be shared with copies of this text: never write into them then.
+  if (!owned_ || owned_.use_count() > 1 || size > capacity_) Own(size < 2 * capacity_ ? 2 * capacity_ : size);
+  std::memcpy(owned_.get() + view_.size(), piece.data(), piece.size());
+  view_ = std::string_view(owned_.get(), size);
 }
 
 bool SameText(const Text& a, const Text& b) {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
-#include <string>
 #include <string_view>
 
 // A byte string held by a chunk. It is either absent (the listing did not
@@ -18,7 +18,9 @@ class Text {
  public:
   Text() = default;
   static Text View(std::string_view bytes);
-  static Text Owned(std::string bytes);
+  static Text Owned(std::string_view bytes);
+  // A present text of `size` bytes that the caller fills through `bytes`.
+  static Text Filled(size_t size, char** bytes);
 
   bool present() const { return present_; }
   std::string_view view() const { return view_; }
@@ -28,12 +30,12 @@ class Text {
   // follows the current bytes in memory just widens the view.
   void Append(std::string_view piece);
 
-  // Present and byte-for-byte equal to `bytes`.
-  bool Is(std::string_view bytes) const { return present_ && view_ == bytes; }
-
  private:
+  void Own(size_t capacity);
+
   std::string_view view_;
-  std::shared_ptr<std::string> owned_;
+  std::shared_ptr<char[]> owned_;
+  size_t capacity_ = 0;
   bool present_ = false;
 };
 

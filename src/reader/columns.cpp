@@ -14,7 +14,9 @@ std::string_view RestFrom(std::string_view line, size_t column) {
 }
 
 std::string_view CutAtLineEnd(std::string_view text) {
-  return text.substr(0, text.find_first_of("\r\n"));
+  size_t end = 0;
+  while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
+  return text.substr(0, end);
 }
 
 static bool IsCSpace(char c) {

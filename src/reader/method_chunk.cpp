@@ -69,27 +69,40 @@ void MethodChunk::Parse(LineReader& in) {
   }
 }
 
-void MethodChunk::SplitSignature() {
-  std::string_view text = rawSignature.view();
-  std::string whole;
-  size_t keyStart = std::string::npos;
+namespace {
+
+bool IsWordSeparator(char c) { return c == ' ' || c == '\r' || c == '\n'; }
+
+// Calls `visit` with each word of a signature: the maximal runs of bytes
+// other than space, CR and LF.
+template <typename Visit>
+void ForEachWord(std::string_view text, Visit visit) {
   size_t i = 0;
-  while (i < text.size()) {
-    size_t wordStart = text.find_first_not_of(" \r\n", i);
-    if (wordStart == std::string_view::npos) break;
-    size_t wordEnd = text.find_first_of(" \r\n", wordStart);
-    if (wordEnd == std::string_view::npos) wordEnd = text.size();
-    std::string_view word = text.substr(wordStart, wordEnd - wordStart);
-    if (!whole.empty()) whole += ' ';
-    if (keyStart == std::string::npos && (word == "instance" || word == "static")) keyStart = whole.size();
-    whole.append(word);
-    i = wordEnd;
+  while (true) {
+    while (i < text.size() && IsWordSeparator(text[i])) ++i;
+    if (i == text.size()) return;
+    size_t start = i;
+    while (i < text.size() && !IsWordSeparator(text[i])) ++i;
+    visit(text.substr(start, i - start));
   }
+}
+
+}  // namespace
+
+void MethodChunk::SplitSignature() {
+  std::string joined;
+  joined.reserve(rawSignature.size());
+  size_t keyStart = std::string::npos;
+  ForEachWord(rawSignature.view(), [&](std::string_view word) {
+    if (!joined.empty()) joined += ' ';
+    if (keyStart == std::string::npos && (word == "instance" || word == "static")) keyStart = joined.size();
+    joined.append(word);
+  });
   if (keyStart == std::string::npos) {
     signatureKey = Text();
-    wholeSignatureKey = Text::Owned(std::move(whole));
+    wholeSignatureKey = Text::Owned(joined);
   } else {
-    signatureKey = Text::Owned(whole.substr(keyStart));
+    signatureKey = Text::Owned(std::string_view(joined).substr(keyStart));
     wholeSignatureKey = Text();
   }
 }
