@@ -16,11 +16,19 @@ bool SameOptionalIgnoringCase(const Text& a, const Text& b) {
   return EqualsIgnoringAsciiCase(a.view(), b.view());
 }
 
-// Reads the number after `marker` when the line holds it. Answers whether it did.
+// Takes the number of a code-size or max-stack line: one that begins with
+// `marker` after its indentation, followed by a number of 0 or more, while
+// `value` is not set yet. A line that merely holds the marker elsewhere (a
+// string literal, a comment) or a second such line is an ordinary line and is
+// kept as it is. Answers whether the line was taken.
 bool TakeNumber(std::string_view line, std::string_view marker, int& value) {
-  size_t at = line.find(marker);
-  if (at == std::string_view::npos) return false;
-  ReadDecimal(line.substr(at + marker.size()), value);
+  if (value >= 0) return false;
+  size_t start = 0;
+  while (start < line.size() && (line[start] == ' ' || line[start] == '\t')) ++start;
+  if (line.compare(start, marker.size(), marker) != 0) return false;
+  int number;
+  if (!ReadDecimal(line.substr(start + marker.size()), number) || number < 0) return false;
+  value = number;
   return true;
 }
 }  // namespace
