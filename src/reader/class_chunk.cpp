@@ -148,8 +148,12 @@ void ClassChunk::Write(OutputBuffer& out) const {
   out.Put(prefix.view());
   WriteIndent(out, Depth());
   out.Put(".class ");
-  out.Put(attributes.view());
-  out.Put(' ');
+  // Without attribute words the name follows the keyword's single space, as
+  // it was read; a second space would become part of the name on the next read.
+  if (!attributes.view().empty()) {
+    out.Put(attributes.view());
+    out.Put(' ');
+  }
   out.Put(name.view());
   out.Put("\r\n");
   out.Put(extendsText.view());

@@ -26,7 +26,7 @@ bool TakeNumber(std::string_view line, std::string_view marker, int& value) {
 }  // namespace
 
 void MethodChunk::Reset() {
-  rawSignature = signatureKey = headText = bodyText = endName = Text();
+  rawSignature = signatureKey = wholeSignatureKey = headText = bodyText = endName = Text();
 }
 
 void MethodChunk::Parse(LineReader& in) {
@@ -71,8 +71,8 @@ void MethodChunk::Parse(LineReader& in) {
 
 void MethodChunk::SplitSignature() {
   std::string_view text = rawSignature.view();
-  std::string key;
-  bool started = false;
+  std::string whole;
+  size_t keyStart = std::string::npos;
   size_t i = 0;
   while (i < text.size()) {
     size_t wordStart = text.find_first_not_of(" \r\n", i);
@@ -80,14 +80,18 @@ void MethodChunk::SplitSignature() {
     size_t wordEnd = text.find_first_of(" \r\n", wordStart);
     if (wordEnd == std::string_view::npos) wordEnd = text.size();
     std::string_view word = text.substr(wordStart, wordEnd - wordStart);
-    if (!started) started = word == "instance" || word == "static";
-    if (started) {
-      if (!key.empty()) key += ' ';
-      key.append(word);
-    }
+    if (!whole.empty()) whole += ' ';
+    if (keyStart == std::string::npos && (word == "instance" || word == "static")) keyStart = whole.size();
+    whole.append(word);
     i = wordEnd;
   }
-  signatureKey = started ? Text::Owned(std::move(key)) : Text();
+  if (keyStart == std::string::npos) {
+    signatureKey = Text();
+    wholeSignatureKey = Text::Owned(std::move(whole));
+  } else {
+    signatureKey = Text::Owned(whole.substr(keyStart));
+    wholeSignatureKey = Text();
+  }
 }
 
 void MethodChunk::Write(OutputBuffer& out) const {
@@ -128,8 +132,7 @@ void MethodChunk::Write(OutputBuffer& out) const {
 }
 
 std::optional<std::string_view> MethodChunk::LookupKey() const {
-  if (!signatureKey.present()) return std::nullopt;
-  return signatureKey.view();
+  return signatureKey.present() ? signatureKey.view() : wholeSignatureKey.view();
 }
 
 void MethodChunk::Assign(const MethodChunk& source) {
@@ -140,6 +143,7 @@ void MethodChunk::Assign(const MethodChunk& source) {
   bodyText = source.bodyText;
   endName = source.endName;
   signatureKey = source.signatureKey;
+  wholeSignatureKey = source.wholeSignatureKey;
   codeSize = source.codeSize;
   maxStack = source.maxStack;
 }
@@ -153,6 +157,7 @@ bool MethodChunk::Equals(const MethodChunk& other) const {
 }
 
 bool MethodChunk::SameIdentity(const MethodChunk& other) const {
-  return signatureKey.present() && other.signatureKey.present() &&
-         signatureKey.view() == other.signatureKey.view();
+  if (signatureKey.present() != other.signatureKey.present()) return false;
+  if (signatureKey.present()) return signatureKey.view() == other.signatureKey.view();
+  return wholeSignatureKey.view() == other.wholeSignatureKey.view();
 }
