@@ -13,7 +13,7 @@
 #   out.rej      the reject file (absent: no reject file may be left)
 # Exits 77 (skipped) when a Mono tool is missing. The scratch folder is kept
 # for inspection.
-set -u
+set -u -o pipefail
 ilgraft=$1
 scenario=$2
 scratch=$3
@@ -33,8 +33,8 @@ for version in a b c; do
   # The same assembly name for all three, as for real releases.
   mcs -out:"$version/prog.exe" "$scenario/$version.cs" > "$version/mcs.txt" 2>&1 ||
     { cat "$version/mcs.txt"; fail "$version.cs does not compile"; }
-  ikdasm "$version/prog.exe" | sed 's/\r\?$/\r/' > "$version.il"
-  [ -s "$version.il" ] || fail "could not disassemble $version/prog.exe"
+  ikdasm "$version/prog.exe" | sed 's/\r\?$/\r/' > "$version.il" && [ -s "$version.il" ] ||
+    fail "could not disassemble $version/prog.exe"
 done
 
 "$ilgraft" a.il b.il c.il out.il > console.txt

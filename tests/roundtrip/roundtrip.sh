@@ -11,7 +11,7 @@
 #       that is the closing line of a method without code (platform invoke),
 #       which gets " // end of method ***UNKNOWN NAME***". Exits 77 (skipped)
 #       when ikdasm is missing.
-set -u
+set -u -o pipefail
 ilgraft=$1
 input=$2
 scratch=$3
@@ -19,13 +19,17 @@ cache=${4:-}
 
 fail() { echo "FAIL: $*"; exit 1; }
 
+if [ -n "$cache" ] && ! command -v ikdasm >/dev/null; then
+  echo "ikdasm not installed: skipped"
+  exit 77
+fi
+
 rm -rf "$scratch"
 mkdir -p "$scratch" || exit 1
 
 if [ -z "$cache" ]; then
   cp "$input" "$scratch/x.il" || exit 1
 else
-  command -v ikdasm >/dev/null || { echo "ikdasm not installed: skipped"; exit 77; }
   [ -f "$input" ] || fail "$input not found"
   mkdir -p "$cache" || exit 1
   listing="$cache/$(basename "$input").il"

@@ -9,12 +9,11 @@
 #       the example listings (apart from the module's MVID line); then
 #       assembles and runs the grafted listing and compares what it prints
 #       with expected/run.txt. Exits 77 (skipped) without the Mono tools.
-set -u
+set -u -o pipefail
 ilgraft=$1
 root=$2
 scratch=$3
 mode=$4
-expected=$(cd "$(dirname "$0")" && pwd)/expected
 versions=(prepatch mod stockpatched)
 
 fail() { echo "FAIL: $*"; exit 1; }
@@ -25,6 +24,7 @@ if [ "$mode" = sources ]; then
   done
 fi
 
+expected=$(cd "$(dirname "$0")" && pwd)/expected
 rm -rf "$scratch"
 mkdir -p "$scratch/examples" "$scratch/build/example" || exit 1
 cp "$root"/examples/*.il "$scratch/examples/" || exit 1
