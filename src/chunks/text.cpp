@@ -1,10 +1,58 @@
 #include "chunks/text.h"
 
 #include <cstring>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// Hands out bytes for texts in large blocks and keeps them until the process
+// ends: texts are immutable and shared by copies, so nothing is returned
+// early, and a one-shot run needs no more than that.
+class TextStore {
+ public:
+  // `size` bytes, with room for the text to grow to `room` bytes in place.
+  char* Allocate(size_t size, size_t room) {
+    if (room > left_) {
+      size_t block = room > kBlockSize ? room : kBlockSize;
+      blocks_.emplace_back(new char[block]);
+      next_ = blocks_.back().get();
+      left_ = block;
+    }
+    char* bytes = next_;
+    next_ += size;
+    left_ -= size;
+    return bytes;
+  }
+
+  // Grows the most recent allocation in place when it ends at `end` and
+  // there is room for `more` bytes after it.
+  bool Extend(const char* end, size_t more) {
+    if (end != next_ || more > left_) return false;
+    next_ += more;
+    left_ -= more;
+    return true;
+  }
+
+ private:
+  static constexpr size_t kBlockSize = size_t{1} << 20;
+
+  std::vector<std::unique_ptr<char[]>> blocks_;
+  char* next_ = nullptr;
+  size_t left_ = 0;
+};
+
+TextStore& Store() {
+  static TextStore store;
+  return store;
+}
+
+}  // namespace
 
 Text Text::View(std::string_view bytes) {
   Text text;
-  text.view_ = bytes;
+  text.data_ = bytes.data();
+  text.size_ = bytes.size();
   text.present_ = true;
   return text;
 }
@@ -17,21 +65,8 @@ Text Text::Owned(std::string_view bytes) {
 }
 
 Text Text::Filled(size_t size, char** bytes) {
-  Text text;
-  text.present_ = true;
-  text.Own(size);
-  text.view_ = std::string_view(text.owned_.get(), size);
-  *bytes = text.owned_.get();
-  return text;
-}
-
-// Moves the bytes into storage of its own with room for `capacity` bytes.
-void Text::Own(size_t capacity) {
-  std::shared_ptr<char[]> storage = std::make_shared_for_overwrite<char[]>(capacity > 0 ? capacity : 1);
-  if (!view_.empty()) std::memcpy(storage.get(), view_.data(), view_.size());
-  view_ = std::string_view(storage.get(), view_.size());
-  owned_ = std::move(storage);
-  capacity_ = capacity;
+  *bytes = Store().Allocate(size, size);
+  return View(std::string_view(*bytes, size));
 }
 
 void Text::Append(std::string_view piece) {
@@ -40,15 +75,25 @@ void Text::Append(std::string_view piece) {
     return;
   }
   if (piece.empty()) return;
-  if (!owned_ && view_.data() + view_.size() == piece.data()) {
-    view_ = std::string_view(view_.data(), view_.size() + piece.size());
+  const char* end = data_ + size_;
+  if (end == piece.data()) {
+    size_ += piece.size();
     return;
   }
-  size_t size = view_.size() + piece.size();
-  // Owned bytes may be shared with copies of this text: never write into them then.
-  if (!owned_ || owned_.use_count() > 1 || size > capacity_) Own(size < 2 * capacity_ ? 2 * capacity_ : size);
-  std::memcpy(owned_.get() + view_.size(), piece.data(), piece.size());
-  view_ = std::string_view(owned_.get(), size);
+  if (size_ > 0 && Store().Extend(end, piece.size())) {
+    // The store's last bytes were this text's: they grow in place.
+    std::memcpy(const_cast<char*>(end), piece.data(), piece.size());
+    size_ += piece.size();
+    return;
+  }
+  // Room for twice the size, so that a text that keeps growing is copied
+  // only a logarithmic number of times.
+  size_t size = size_ + piece.size();
+  char* bytes = Store().Allocate(size, 2 * size);
+  std::memcpy(bytes, data_, size_);
+  std::memcpy(bytes + size_, piece.data(), piece.size());
+  data_ = bytes;
+  size_ = size;
 }
 
 bool SameText(const Text& a, const Text& b) {
