@@ -48,3 +48,20 @@ TEST(Text, FoldsOnlyAsciiLettersWhenIgnoringCase) {
   EXPECT_FALSE(EqualsIgnoringAsciiCase("[", "{"));        // '[' + 32 is '{', but neither is a letter
   EXPECT_FALSE(EqualsIgnoringAsciiCase("abc", "abcd"));
 }
+
+TEST(Text, TextsGrowingInTurnKeepTheirOwnBytes) {
+  std::string pieces = "abcdefghij";
+  Text first, second;
+  std::string expectFirst, expectSecond;
+  for (int i = 0; i < 20000; ++i) {
+    std::string_view one = std::string_view(pieces).substr(i % 10, 1);
+    std::string_view two = std::string_view(pieces).substr((i + 3) % 7, 3);
+    first.Append(one);
+    first.Append(two);  // never adjacent to `one`
+    second.Append(two);
+    expectFirst.append(one).append(two);
+    expectSecond.append(two);
+  }
+  EXPECT_EQ(first.view(), expectFirst);
+  EXPECT_EQ(second.view(), expectSecond);
+}

@@ -123,10 +123,15 @@ void ClassChunk::Parse(LineReader& in) {
     if (nextSpace == std::string_view::npos) break;
     nameStart = nextSpace + 1;
   }
+  attributes = Text::View(nameStart == wordsStart ? line.substr(wordsStart, 0)
+                                                  : line.substr(wordsStart, nameStart - 1 - wordsStart));
+  // Without attribute words the header is written back with two spaces
+  // before the name; skipping blanks here keeps the name the same on every
+  // read of such a header.
+  if (nameStart == wordsStart) {
+    while (nameStart < line.size() && line[nameStart] == ' ') ++nameStart;
+  }
   name = Text::View(CutAtLineEnd(line.substr(nameStart)));
-  attributes = Text::View(nameStart == wordsStart
-                              ? line.substr(wordsStart, 0)
-                              : line.substr(wordsStart, nameStart - 1 - wordsStart));
 
   while (true) {
     size_t lineStart = in.Tell();
@@ -148,12 +153,8 @@ void ClassChunk::Write(OutputBuffer& out) const {
   out.Put(prefix.view());
   WriteIndent(out, Depth());
   out.Put(".class ");
-  // Without attribute words the name follows the keyword's single space, as
-  // it was read; a second space would become part of the name on the next read.
-  if (!attributes.view().empty()) {
-    out.Put(attributes.view());
-    out.Put(' ');
-  }
+  out.Put(attributes.view());
+  out.Put(' ');
   out.Put(name.view());
   out.Put("\r\n");
   out.Put(extendsText.view());

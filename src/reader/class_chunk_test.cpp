@@ -36,6 +36,7 @@ TEST(ClassChunk, SplitsTheHeaderIntoAttributeWordsAndName) {
       {".class public Widget extends Base", "public", "Widget extends Base"},
       {".class Widget", "", "Widget"},
       {".class public  Widget", "public", " Widget"},
+      {".class  public Widget", "", "public Widget"},
       {".class\tpublic Widget", "", "Widget"},
   };
   for (const Case& c : cases) {
@@ -66,11 +67,15 @@ TEST(ClassChunk, WritesBackHeaderExtendsLinesAndBody) {
   EXPECT_EQ(outer.extendsText.view(), Crlf("       extends [mscorlib]System.Object\n       implements IThing\n"));
   EXPECT_EQ(Written(*document), listing);
 
-  // Rebuilt header: indentation as spaces, single spaces, CRLF; a header
-  // without attribute words reads back with the same name.
-  auto bare = Listing(".class Widget\n{\n}\n.class  Spaced\n{\n}\n");
+  // Rebuilt header: canonical spacing and CRLF; without attribute words two
+  // spaces before the name, which reads back as the same name.
+  auto bare = Listing(".class Widget\n{\n}\n.class  Spaced\n{\n}\n.classX extern Y\n{\n}\n");
   EXPECT_FALSE(FirstClass(*bare).extendsText.present());
-  EXPECT_EQ(Written(*bare), Crlf(".class Widget\n") + "{\n}\n" + Crlf(".class  Spaced\n") + "{\n}\n");
+  std::string written = Written(*bare);
+  EXPECT_EQ(written, Crlf(".class  Widget\n") + "{\n}\n" + Crlf(".class  Spaced\n") + "{\n}\n" +
+                         Crlf(".class  extern Y\n") + "{\n}\n");
+  EXPECT_EQ(Written(*Listing(written)), written);
+  EXPECT_EQ(ChildAs<ClassChunk>(*bare, 2).name.view(), "extern Y");
 }
 
 TEST(ClassChunk, ABraceLineEndsTheHeaderOnlyAtTheClassColumn) {

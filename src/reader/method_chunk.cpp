@@ -16,11 +16,19 @@ bool SameOptionalIgnoringCase(const Text& a, const Text& b) {
   return EqualsIgnoringAsciiCase(a.view(), b.view());
 }
 
-// Reads the number after `marker` when the line holds it. Answers whether it did.
+// Takes the number of a code-size or max-stack line: one that begins with
+// `marker` after its indentation, followed by a number of 0 or more, while
+// `value` is not set yet. A line that merely holds the marker elsewhere (a
+// string literal, a comment) or a second such line is an ordinary line and is
+// kept as it is. Answers whether the line was taken.
 bool TakeNumber(std::string_view line, std::string_view marker, int& value) {
-  size_t at = line.find(marker);
-  if (at == std::string_view::npos) return false;
-  ReadDecimal(line.substr(at + marker.size()), value);
+  if (value >= 0) return false;
+  size_t start = 0;
+  while (start < line.size() && (line[start] == ' ' || line[start] == '\t')) ++start;
+  if (line.compare(start, marker.size(), marker) != 0) return false;
+  int number;
+  if (!ReadDecimal(line.substr(start + marker.size()), number) || number < 0) return false;
+  value = number;
   return true;
 }
 }  // namespace
@@ -69,27 +77,40 @@ void MethodChunk::Parse(LineReader& in) {
   }
 }
 
-void MethodChunk::SplitSignature() {
-  std::string_view text = rawSignature.view();
-  std::string whole;
-  size_t keyStart = std::string::npos;
+namespace {
+
+bool IsWordSeparator(char c) { return c == ' ' || c == '\r' || c == '\n'; }
+
+// Calls `visit` with each word of a signature: the maximal runs of bytes
+// other than space, CR and LF.
+template <typename Visit>
+void ForEachWord(std::string_view text, Visit visit) {
   size_t i = 0;
-  while (i < text.size()) {
-    size_t wordStart = text.find_first_not_of(" \r\n", i);
-    if (wordStart == std::string_view::npos) break;
-    size_t wordEnd = text.find_first_of(" \r\n", wordStart);
-    if (wordEnd == std::string_view::npos) wordEnd = text.size();
-    std::string_view word = text.substr(wordStart, wordEnd - wordStart);
-    if (!whole.empty()) whole += ' ';
-    if (keyStart == std::string::npos && (word == "instance" || word == "static")) keyStart = whole.size();
-    whole.append(word);
-    i = wordEnd;
+  while (true) {
+    while (i < text.size() && IsWordSeparator(text[i])) ++i;
+    if (i == text.size()) return;
+    size_t start = i;
+    while (i < text.size() && !IsWordSeparator(text[i])) ++i;
+    visit(text.substr(start, i - start));
   }
+}
+
+}  // namespace
+
+void MethodChunk::SplitSignature() {
+  std::string joined;
+  joined.reserve(rawSignature.size());
+  size_t keyStart = std::string::npos;
+  ForEachWord(rawSignature.view(), [&](std::string_view word) {
+    if (!joined.empty()) joined += ' ';
+    if (keyStart == std::string::npos && (word == "instance" || word == "static")) keyStart = joined.size();
+    joined.append(word);
+  });
   if (keyStart == std::string::npos) {
     signatureKey = Text();
-    wholeSignatureKey = Text::Owned(std::move(whole));
+    wholeSignatureKey = Text::Owned(joined);
   } else {
-    signatureKey = Text::Owned(whole.substr(keyStart));
+    signatureKey = Text::Owned(std::string_view(joined).substr(keyStart));
     wholeSignatureKey = Text();
   }
 }

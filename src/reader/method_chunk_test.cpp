@@ -120,6 +120,23 @@ TEST(MethodChunk, WriteRebuildsBracesNumbersAndClosingLine) {
   }
 }
 
+TEST(MethodChunk, OnlyTheFirstLineThatBeginsWithAMarkerAndANumberIsTaken) {
+  std::string read = Crlf(
+      "  .method static void M() cil managed\n  {\n"
+      "    IL_0000:  ldstr      \"// Code size       7 (0x7)\"\n"
+      "    // Code size       11 (0xb)\n    .maxstack  2\n    .maxstack  x\n"
+      "    IL_0005:  ldstr      \".maxstack  9\"\n    // Code size       12 (0xc)\n    .maxstack  3\n"
+      "    IL_000a:  ret\n  } // end of method X::M\n");
+  Parsed parsed = ParseMethod(read);
+  const MethodChunk& m = parsed.method();
+  EXPECT_EQ(m.codeSize, 11);
+  EXPECT_EQ(m.maxStack, 2);
+  EXPECT_EQ(m.headText.view(), Crlf("    IL_0000:  ldstr      \"// Code size       7 (0x7)\"\n"));
+  EXPECT_EQ(m.bodyText.view(), Crlf("    .maxstack  x\n    IL_0005:  ldstr      \".maxstack  9\"\n"
+                                    "    // Code size       12 (0xc)\n    .maxstack  3\n    IL_000a:  ret\n"));
+  EXPECT_EQ(Written(m), read);
+}
+
 TEST(MethodChunk, EqualsComparesNumbersAndSignatureExactlyAndBodyIgnoringCase) {
   auto method = [](const char* signature, const char* maxStack, const char* body) {
     return Crlf(std::string("  .method ") + signature + "\n  {\n    // Code size       1 (0x1)\n    .maxstack  " +
