@@ -28,11 +28,13 @@ void ChildIndex::Build(Chunk* first) {
 void ChildIndex::Clear() {
   entries_.clear();
   entries_.shrink_to_fit();
+  inserted_.clear();
   built_ = false;
 }
 
 std::span<const ChildIndex::Entry> ChildIndex::Candidates(ChunkKind kind, std::string_view key) const {
   uint64_t hash = Hash(kind, key);
+  if (auto found = inserted_.find(hash); found != inserted_.end()) return {&found->second, 1};
   auto begin = std::lower_bound(entries_.begin(), entries_.end(), hash, HashBelow);
   auto end = begin;
   while (end != entries_.end() && end->hash == hash) ++end;
@@ -45,6 +47,5 @@ bool ChildIndex::AddInserted(Chunk& chunk) {
   uint64_t hash = Hash(chunk.Kind(), *key);
   auto at = std::lower_bound(entries_.begin(), entries_.end(), hash, HashBelow);
   if (at != entries_.end() && at->hash == hash) return false;
-  entries_.insert(at, {hash, 0, &chunk});
-  return true;
+  return inserted_.emplace(hash, Entry{hash, 0, &chunk}).second;
 }

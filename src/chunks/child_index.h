@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <unordered_map>
 #include <string_view>
 #include <vector>
 
@@ -36,5 +37,7 @@ class ChildIndex {
   static uint64_t Hash(ChunkKind kind, std::string_view key);
 
   std::vector<Entry> entries_;  // sorted by hash, then order
+  // Chunks inserted since the build, each the only one of its hash.
+  std::unordered_map<uint64_t, Entry> inserted_;
   bool built_ = false;
 };

@@ -1,53 +1,8 @@
 #include "chunks/text.h"
 
 #include <cstring>
-#include <memory>
-#include <vector>
 
-namespace {
-
-// Hands out bytes for texts in large blocks and keeps them until the process
-// ends: texts are immutable and shared by copies, so nothing is returned
-// early, and a one-shot run needs no more than that.
-class TextStore {
- public:
-  // `size` bytes, with room for the text to grow to `room` bytes in place.
-  char* Allocate(size_t size, size_t room) {
-    if (room > left_) {
-      size_t block = room > kBlockSize ? room : kBlockSize;
-      blocks_.emplace_back(new char[block]);
-      next_ = blocks_.back().get();
-      left_ = block;
-    }
-    char* bytes = next_;
-    next_ += size;
-    left_ -= size;
-    return bytes;
-  }
-
-  // Grows the most recent allocation in place when it ends at `end` and
-  // there is room for `more` bytes after it.
-  bool Extend(const char* end, size_t more) {
-    if (end != next_ || more > left_) return false;
-    next_ += more;
-    left_ -= more;
-    return true;
-  }
-
- private:
-  static constexpr size_t kBlockSize = size_t{1} << 20;
-
-  std::vector<std::unique_ptr<char[]>> blocks_;
-  char* next_ = nullptr;
-  size_t left_ = 0;
-};
-
-TextStore& Store() {
-  static TextStore store;
-  return store;
-}
-
-}  // namespace
+#include "chunks/arena.h"
 
 Text Text::View(std::string_view bytes) {
   Text text;
@@ -65,7 +20,7 @@ Text Text::Owned(std::string_view bytes) {
 }
 
 Text Text::Filled(size_t size, char** bytes) {
-  *bytes = Store().Allocate(size, size);
+  *bytes = arena::AllocateText(size, size);
   return View(std::string_view(*bytes, size));
 }
 
@@ -80,8 +35,8 @@ void Text::Append(std::string_view piece) {
     size_ += piece.size();
     return;
   }
-  if (size_ > 0 && Store().Extend(end, piece.size())) {
-    // The store's last bytes were this text's: they grow in place.
+  if (size_ > 0 && arena::Extend(end, piece.size())) {
+    // The arena's last bytes were this text's: they grow in place.
     std::memcpy(const_cast<char*>(end), piece.data(), piece.size());
     size_ += piece.size();
     return;
@@ -89,7 +44,7 @@ void Text::Append(std::string_view piece) {
   // Room for twice the size, so that a text that keeps growing is copied
   // only a logarithmic number of times.
   size_t size = size_ + piece.size();
-  char* bytes = Store().Allocate(size, 2 * size);
+  char* bytes = arena::AllocateText(size, 2 * size);
   std::memcpy(bytes, data_, size_);
   std::memcpy(bytes + size_, piece.data(), piece.size());
   data_ = bytes;

@@ -7,7 +7,7 @@
 // provide it, which is not the same as empty) or present. A present text is
 // usually a view into the buffer of the listing it was read from; texts that
 // are built from pieces which do not lie side by side in memory get their
-// bytes from the text store, which lives until the process ends.
+// bytes from the arena, which keeps them until the process ends.
 //
 // Texts never change once a chunk is built, so copies share their bytes. A
 // text copied into another listing may still view the source listing's

@@ -68,3 +68,19 @@ TEST(MergeClass, AMethodWithoutInstanceOrStaticPairsWithItsCounterpart) {
   EXPECT_EQ(same.output, listing);
   EXPECT_EQ(same.patched + same.failed, 0);
 }
+
+TEST(MergeClass, MergesAChangeAThousandLevelsDeep) {
+  auto nested = [](const std::string& innermost) {
+    std::string text;
+    for (int i = 0; i < 1000; ++i) {
+      std::string indent(2 * i, ' ');
+      text += indent + ".class public C\n" + indent + "{\n" + indent + "  .field int32 f" + std::to_string(i) + "\n";
+    }
+    return Crlf(text + std::string(2000, ' ') + innermost + "\n");
+  };
+  std::string a = nested(".field int32 last");
+  std::string b = nested(".field int64 last");
+  Merged merged = Merge(a, b, a);
+  EXPECT_EQ(merged.output, b);
+  EXPECT_EQ(merged.patched, 1);
+}

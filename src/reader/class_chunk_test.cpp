@@ -12,15 +12,6 @@ namespace {
 
 ClassChunk& FirstClass(const DocumentChunk& document) { return ChildAs<ClassChunk>(document, 0); }
 
-std::string ReadErrorOf(std::string_view text) {
-  try {
-    Listing(text);
-  } catch (const ReadError& error) {
-    return error.message;
-  }
-  return "(no error)";
-}
-
 }  // namespace
 
 TEST(ClassChunk, SplitsTheHeaderIntoAttributeWordsAndName) {

@@ -4,6 +4,7 @@
 
 #include "reader/columns.h"
 #include "reader/line_reader.h"
+#include "reader/member_lines.h"
 #include "reader/read_error.h"
 
 namespace {
@@ -45,14 +46,8 @@ void MethodChunk::Parse(LineReader& in) {
     throw ReadError{"FATAL ERROR: Got junk '" + std::string(header) + "' in level " +
                     std::to_string(depth) + " where expected method header.\n"};
   }
-  std::string_view signatureStart = RestFrom(header, column + 8);
-  rawSignature = Text::View(signatureStart.empty() ? header.substr(header.size()) : signatureStart);
-  while (true) {
-    auto line = in.ReadLine();
-    if (!line) throw ReadError{"FATAL ERROR: Unexpected end of file encountered: could't read method sig!\n"};
-    if (KeywordAt(*line, "{", column)) break;
-    rawSignature.Append(*line);
-  }
+  rawSignature = ReadSignature(in, header, column + 8, column,
+                               "FATAL ERROR: Unexpected end of file encountered: could't read method sig!\n");
   SplitSignature();
   while (true) {
     auto line = in.ReadLine();
@@ -61,10 +56,8 @@ void MethodChunk::Parse(LineReader& in) {
                       std::string(rawSignature.view()) + "!\n"};
     }
     if (KeywordAt(*line, "}", column)) {
-      size_t at = line->find(kEndMarker);
-      endName = at == std::string_view::npos
-                    ? Text::View("***UNKNOWN NAME***")
-                    : Text::View(CutAtLineEnd(line->substr(at + kEndMarker.size())));
+      endName = EndNameOf(*line, kEndMarker);
+      if (!endName.present()) endName = Text::View("***UNKNOWN NAME***");
       return;
     }
     if (TakeNumber(*line, kCodeSizeMarker, codeSize)) continue;
@@ -118,11 +111,7 @@ void MethodChunk::SplitSignature() {
 void MethodChunk::Write(OutputBuffer& out) const {
   int depth = Depth();
   out.Put(prefix.view());
-  WriteIndent(out, depth);
-  out.Put(".method ");
-  out.Put(rawSignature.view());
-  WriteIndent(out, depth);
-  out.Put("{\r\n");
+  WriteOpening(out, depth, ".method", rawSignature);
   out.Put(headText.view());
   if (bodyText.present()) {
     if (codeSize >= 0) {
@@ -141,14 +130,7 @@ void MethodChunk::Write(OutputBuffer& out) const {
     }
     out.Put(bodyText.view());
   }
-  WriteIndent(out, depth);
-  out.Put('}');
-  if (endName.present()) {
-    out.Put(' ');
-    out.Put(kEndMarker);
-    out.Put(endName.view());
-  }
-  out.Put("\r\n");
+  WriteClosing(out, depth, kEndMarker, endName);
   WriteBlankLines(out);
 }
 

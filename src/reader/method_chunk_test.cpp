@@ -172,17 +172,9 @@ TEST(MethodChunk, AssignCopiesContentAndKeepsOwnPrefixWhenTheSourceHasNone) {
 }
 
 TEST(MethodChunk, TruncatedMethodsEndTheRun) {
-  auto errorOf = [](const char* lines) -> std::string {
-    try {
-      Listing(Crlf(std::string(".class X\n{\n") + lines));
-    } catch (const ReadError& error) {
-      return error.message;
-    }
-    return "(no error)";
-  };
-  EXPECT_EQ(errorOf("  .method static void M()\n"),
+  EXPECT_EQ(ReadErrorOf(".class X\r\n{\r\n" + Crlf("  .method static void M()\n")),
             "FATAL ERROR: Unexpected end of file encountered: could't read method sig!\n");
-  EXPECT_EQ(errorOf("  .method static void M()\n  {\n    ret\n"),
+  EXPECT_EQ(ReadErrorOf(".class X\r\n{\r\n" + Crlf("  .method static void M()\n  {\n    ret\n")),
             "FATAL ERROR: Unexpected end of file encountered: couldn't find code size in:\nstatic void M()\r\n!\n");
 
   DocumentChunk document("t", ByteBuffer());

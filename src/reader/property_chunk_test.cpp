@@ -58,16 +58,8 @@ TEST(PropertyChunk, IdentityIsTheExactSignatureAndBodiesCompareIgnoringCase) {
 }
 
 TEST(PropertyChunk, TruncatedPropertiesEndTheRun) {
-  auto errorOf = [](const char* lines) -> std::string {
-    try {
-      Listing(Crlf(std::string(".class X\n{\n") + lines));
-    } catch (const ReadError& error) {
-      return error.message;
-    }
-    return "(no error)";
-  };
-  EXPECT_EQ(errorOf("  .property int32 P()\n"),
+  EXPECT_EQ(ReadErrorOf(".class X\r\n{\r\n" + Crlf("  .property int32 P()\n")),
             "FATAL ERROR: Unexpected end of file encountered: could't read property sig!\n");
-  EXPECT_EQ(errorOf("  .property int32 P()\n  {\n"),
+  EXPECT_EQ(ReadErrorOf(".class X\r\n{\r\n" + Crlf("  .property int32 P()\n  {\n")),
             "FATAL ERROR: Unexpected end of file encountered: couldn't find code size in:\nint32 P()\r\n!\n");
 }

@@ -8,6 +8,7 @@
 
 #include "chunks/document_chunk.h"
 #include "reader/load_document.h"
+#include "reader/read_error.h"
 
 // The text with every LF turned into CRLF, so test listings read naturally.
 inline std::string Crlf(std::string_view text) {
@@ -39,4 +40,14 @@ inline Chunk* ChildAt(const ContainerChunk& container, int n) {
 template <typename T>
 T& ChildAs(const ContainerChunk& container, int n) {
   return static_cast<T&>(*ChildAt(container, n));
+}
+
+// The message of the reading error that the listing raises, or "(no error)".
+inline std::string ReadErrorOf(std::string_view text) {
+  try {
+    Listing(text);
+  } catch (const ReadError& error) {
+    return error.message;
+  }
+  return "(no error)";
 }
