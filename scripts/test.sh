@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what the test suite needs (only what is missing) and runs the whole
-# suite: unit tests, whole-program fixtures and, with the Mono toolchain, the
-# real round-trip and end-to-end tests.
+# suite: unit tests, whole-program fixtures, fault and fuzz-corpus tests and,
+# with the Mono toolchain, the real round-trip and end-to-end tests; then the
+# suite again under the sanitizers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -16,6 +17,17 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}"
 fi
 
+status=0
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON
 cmake --build build -j"$(nproc)"
-ctest --test-dir build --output-on-failure -j"$(nproc)"
+ctest --test-dir build --output-on-failure -j"$(nproc)" || status=1
+
+# The same suite once more, built with AddressSanitizer, UndefinedBehavior-
+# Sanitizer and LeakSanitizer: any report fails the test that caused it.
+# Tests labelled "heavy" (the large real listings) only run in the plain
+# build above; instrumented they would take too long.
+cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DILGRAFT_SANITIZE=ON
+cmake --build build-sanitize -j"$(nproc)"
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  ctest --test-dir build-sanitize --output-on-failure -j"$(nproc)" -LE heavy || status=1
+exit $status

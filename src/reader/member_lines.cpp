@@ -6,8 +6,11 @@
 Text ReadSignature(LineReader& in, std::string_view header, size_t skip, size_t column,
                    const char* endOfInput) {
   std::string_view start = RestFrom(header, skip);
-  // An empty start still points into the buffer, so the lines after it join the view.
-  Text signature = Text::View(start.empty() ? header.substr(header.size()) : start);
+  // A keyword followed directly by LF: keep that line end, or the rebuilt
+  // "{" line would join the header line. An empty start still points into
+  // the buffer, so the lines after it join the view.
+  if (start.empty()) start = header.ends_with('\n') ? header.substr(header.size() - 1) : header.substr(header.size());
+  Text signature = Text::View(start);
   while (true) {
     auto line = in.ReadLine();
     if (!line) throw ReadError{endOfInput};

@@ -4,6 +4,7 @@
 
 #include "reader/class_chunk.h"
 #include "reader/line_reader.h"
+#include "reader/property_chunk.h"
 #include "reader/read_error.h"
 #include "reader/test_listing.h"
 
@@ -135,6 +136,18 @@ TEST(MethodChunk, OnlyTheFirstLineThatBeginsWithAMarkerAndANumberIsTaken) {
   EXPECT_EQ(m.bodyText.view(), Crlf("    .maxstack  x\n    IL_0005:  ldstr      \".maxstack  9\"\n"
                                     "    // Code size       12 (0xc)\n    .maxstack  3\n    IL_000a:  ret\n"));
   EXPECT_EQ(Written(m), read);
+}
+
+TEST(MethodChunk, AKeywordDirectlyFollowedByItsLineEndKeepsIt) {
+  std::string read = Crlf(".class public A\n{\n") + "  .method\n" +
+                     Crlf("  {\n  }\n  .field public int32 x\n}\n");
+  std::string written = Written(*Listing(read));
+  EXPECT_EQ(written, Crlf(".class public A\n{\n") + "  .method \n" +
+                         Crlf("  {\n  } // end of method ***UNKNOWN NAME***\n  .field public int32 x\n}\n"));
+  EXPECT_EQ(Written(*Listing(written)), written);
+
+  auto property = Listing(Crlf(".class A\n{\n") + "  .property\n" + Crlf("  {\n  }\n}\n"));
+  EXPECT_EQ(Written(ChildAs<PropertyChunk>(ChildAs<ClassChunk>(*property, 0), 1)), "  .property \n" + Crlf("  {\n  }\n"));
 }
 
 TEST(MethodChunk, EqualsComparesNumbersAndSignatureExactlyAndBodyIgnoringCase) {

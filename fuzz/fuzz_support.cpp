@@ -1,0 +1,33 @@
+#include "fuzz_support.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "chunks/output_buffer.h"
+
+void FuzzFail(std::string_view what, std::string_view detail) {
+  std::fprintf(stderr, "fuzz check failed: %.*s\n%.*s\n", static_cast<int>(what.size()), what.data(),
+               static_cast<int>(detail.size()), detail.data());
+  std::abort();
+}
+
+std::string WriteListing(const DocumentChunk& document) {
+  OutputBuffer out;
+  document.Write(out);
+  return out.contents();
+}
+
+std::string DescribeTree(const ContainerChunk& container) {
+  std::string description;
+  for (const Chunk* chunk = container.first; chunk; chunk = chunk->next) {
+    description += std::to_string(chunk->Depth()) + " " + std::to_string(static_cast<int>(chunk->Kind())) + " " +
+                   std::to_string(chunk->blankLines);
+    if (auto key = chunk->LookupKey()) {
+      description += " ";
+      description.append(*key);
+    }
+    description += "\n";
+    if (chunk->Kind() == ChunkKind::Class) description += DescribeTree(static_cast<const ContainerChunk&>(*chunk));
+  }
+  return description;
+}

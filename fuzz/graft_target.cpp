@@ -1,0 +1,188 @@
+// Feeds three arbitrary listings through a whole graft. The input holds the
+// listings A, B and C one after the other, split at the line "@@@\n"; a
+// missing B or C is taken to be A. Every input is read and merged in memory;
+// one in eight also goes through the command's own run in a scratch folder,
+// which must agree with the in-memory result byte for byte: the same output
+// listing and reports when all three listings read, and otherwise the same
+// fatal message, status 1 and no file written.
+#include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "driver/run.h"
+#include "fuzz_support.h"
+#include "merge/merge_documents.h"
+#include "merge/report.h"
+#include "reader/load_document.h"
+#include "reader/read_error.h"
+#include "reader/read_file.h"
+
+namespace {
+
+constexpr std::string_view kSeparator = "@@@\n";
+
+struct Listings {
+  std::string a, b, c;
+};
+
+Listings Split(std::string_view input) {
+  std::vector<std::string> parts;
+  while (parts.size() < 2) {
+    size_t at = input.find(kSeparator);
+    if (at == std::string_view::npos) break;
+    parts.emplace_back(input.substr(0, at));
+    input.remove_prefix(at + kSeparator.size());
+  }
+  parts.emplace_back(input);
+  Listings listings{parts[0], parts[0], parts[0]};
+  if (parts.size() > 1) listings.b = parts[1];
+  if (parts.size() > 2) listings.c = parts[2];
+  return listings;
+}
+
+// What a graft gives: either the fatal message of the first listing that
+// does not read, or the output listing and the two reports.
+struct Outcome {
+  std::optional<std::string> fatal;
+  std::string output, log, reject;
+};
+
+Outcome GraftInMemory(const Listings& listings) {
+  Outcome outcome;
+  std::unique_ptr<DocumentChunk> a, b, c;
+  try {
+    a = ParseDocument("a.il", ByteBuffer(listings.a));
+    b = ParseDocument("b.il", ByteBuffer(listings.b));
+    c = ParseDocument("c.il", ByteBuffer(listings.c));
+  } catch (const ReadError& error) {
+    outcome.fatal = error.message;
+    return outcome;
+  }
+  Report report;
+  MergeDocuments(*a, *b, *c, report);
+  outcome.output = WriteListing(*c);
+  outcome.log = report.logFile.contents();
+  outcome.reject = report.rejectFile.contents();
+  // The merged listing must be one that can be grafted again.
+  try {
+    ParseDocument("out.il", ByteBuffer(outcome.output));
+  } catch (const ReadError& error) {
+    FuzzFail("a merged listing does not read back", error.message);
+  }
+  return outcome;
+}
+
+char scratchFolder[] = "/tmp/ilgraft-fuzz-XXXXXX";
+
+void RemoveScratchFolder() { ::rmdir(scratchFolder); }
+
+// A folder of this process's own for the command runs, removed at exit.
+std::string ScratchFolder() {
+  static bool made = false;
+  if (!made) {
+    if (!::mkdtemp(scratchFolder)) FuzzFail("cannot make a scratch folder", scratchFolder);
+    std::atexit(RemoveScratchFolder);
+    made = true;
+  }
+  return scratchFolder;
+}
+
+void WriteFile(const std::string& path, const std::string& bytes) {
+  FILE* file = std::fopen(path.c_str(), "wb");
+  if (!file || std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size() || std::fclose(file) != 0) {
+    FuzzFail("cannot write a scratch file", path);
+  }
+}
+
+std::set<std::string> FolderEntries(const std::string& folder) {
+  std::set<std::string> names;
+  DIR* dir = ::opendir(folder.c_str());
+  while (dirent* entry = dir ? ::readdir(dir) : nullptr) {
+    std::string name = entry->d_name;
+    if (name != "." && name != "..") names.insert(name);
+  }
+  if (dir) ::closedir(dir);
+  return names;
+}
+
+// Runs the command with its standard output going to a file; answers the
+// status and the console text.
+int RunCommand(const std::vector<std::string>& arguments, std::string& console) {
+  std::string consolePath = ScratchFolder() + "/console.txt";
+  std::fflush(stdout);
+  int saved = ::dup(1);
+  int sink = ::open(consolePath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  ::dup2(sink, 1);
+  ::close(sink);
+  std::vector<char*> argv;
+  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
+  int status = Run(static_cast<int>(arguments.size()), argv.data());
+  std::fflush(stdout);
+  ::dup2(saved, 1);
+  ::close(saved);
+  auto printed = ReadWholeFile(consolePath);
+  console = printed ? std::string(printed->view()) : std::string();
+  ::unlink(consolePath.c_str());
+  return status;
+}
+
+void ExpectFile(const std::string& path, const std::string& expected, std::string_view what) {
+  auto actual = ReadWholeFile(path);
+  if (expected.empty()) {
+    if (actual) FuzzFail(what, "an empty report was left behind");
+    return;
+  }
+  if (!actual) FuzzFail(what, "is missing");
+  if (actual->view() != expected) FuzzFail(what, "differs from the in-memory graft");
+}
+
+void CheckCommandRun(const Listings& listings, const Outcome& expected) {
+  std::string folder = ScratchFolder();
+  WriteFile(folder + "/a.il", listings.a);
+  WriteFile(folder + "/b.il", listings.b);
+  WriteFile(folder + "/c.il", listings.c);
+  std::string console;
+  int status = RunCommand({"ilgraft", folder + "/a.il", folder + "/b.il", folder + "/c.il", folder + "/Out.il"},
+                          console);
+  std::set<std::string> left = FolderEntries(folder);
+  if (expected.fatal) {
+    if (status != 1) FuzzFail("a listing that does not read must end with status 1", console);
+    if (!console.ends_with(*expected.fatal)) FuzzFail("the fatal message is not the reader's", console);
+    if (left != std::set<std::string>{"a.il", "b.il", "c.il"}) FuzzFail("a failed run left files", console);
+  } else {
+    if (status != 0) FuzzFail("a graft of readable listings must end with status 0", console);
+    ExpectFile(folder + "/Out.il", expected.output, "the output listing");
+    ExpectFile(folder + "/out.log", expected.log, "the log");
+    ExpectFile(folder + "/out.rej", expected.reject, "the reject file");
+    for (const std::string& name : left) {
+      if (name != "a.il" && name != "b.il" && name != "c.il" && name != "Out.il" && name != "out.log" &&
+          name != "out.rej") {
+        FuzzFail("the run left a stray file", name);
+      }
+    }
+  }
+  for (const char* name : {"a.il", "b.il", "c.il", "Out.il", "out.log", "out.rej"}) {
+    ::unlink((folder + "/" + name).c_str());
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  Listings listings = Split(std::string_view(reinterpret_cast<const char*>(data), size));
+  Outcome outcome = GraftInMemory(listings);
+  if (size % 8 == 0) CheckCommandRun(listings, outcome);
+  return 0;
+}

@@ -1,0 +1,3 @@
+.classX extern Foo
+{
+}

@@ -1,0 +1,9 @@
+.class public A
+{
+  .property
+  {
+  }
+  .method public static void M() cil managed
+  {
+  } // end of method A::M
+}

@@ -1,0 +1,117 @@
+#!/usr/bin/env bash
+# Input that no disassembler writes: binary garbage, NUL bytes, a 10 MB line
+# and 1,000 levels of nested classes. Each case has its exact outcome: the
+# status, the console and the output listing byte for byte.
+source "$(dirname "$0")/lib.sh"
+
+no_chunks="${read_ok}Writing out.il... Done!\r\nNo chunks found to patch. Bug, or pointless misuse of program?\r\n"
+patched_one="${read_ok}Writing out.il... Done!\r\nChunks Patched: 1     (100%)\r\nTotal Chunks:   1    \r\n"
+
+# Grafts a.il b.il c.il of the run folder and expects status 0, the console
+# given and an output identical to the file given.
+expect_graft() {
+  graft a.il b.il c.il out.il
+  expect_status 0
+  expect_console "$1"
+  expect_same "$2" "$run/out.il"
+}
+
+# --- Binary garbage ---------------------------------------------------------
+# Lines that are no chunk are kept as they are, whatever their bytes.
+begin "garbage everywhere"
+for name in a b c; do cp "$fixtures/garbage.bin" "$run/$name.il"; done
+expect_graft "$no_chunks" "$fixtures/garbage.bin"
+
+begin "garbage as the new release"
+cp "$fixtures/small.il" "$run/a.il"
+cp "$fixtures/small_mod.il" "$run/b.il"
+cp "$fixtures/garbage.bin" "$run/c.il"
+graft a.il b.il c.il out.il
+expect_status 0
+expect_same "$fixtures/garbage.bin" "$run/out.il"
+grep -q "Chunks FAILED:" "$scratch/console" || fail "the mod's changes were not reported as failed"
+
+# --- NUL bytes ----------------------------------------------------------------
+# Two classes whose names differ only after a NUL, with NULs in a comment and
+# in method bodies; the mod changes the second class only.
+twin_class() {  # name suffix, value loaded
+  printf '.class public auto ansi Twin\0%s\r\n       extends [mscorlib]System.Object\r\n{\r\n' "$1"
+  printf '  // a comment \0 with a NUL\r\n'
+  printf '  .method public hidebysig static int32 Get() cil managed\r\n  {\r\n'
+  printf '    // Code size       2 (0x2)\r\n    .maxstack  8\r\n'
+  printf '    IL_0000:  ldc.i4.%s // \0\r\n    IL_0001:  ret\r\n' "$2"
+  printf '  } // end of method Twin\0%s::Get\r\n\r\n} // end of class Twin\0%s\r\n\r\n' "$1" "$1"
+}
+begin "NUL bytes"
+{ cat "$fixtures/small.il"; twin_class a 1; twin_class b 1; } > "$run/a.il"
+{ cat "$fixtures/small.il"; twin_class a 1; twin_class b 2; } > "$scratch/nul_mod.il"
+cp "$scratch/nul_mod.il" "$run/b.il"
+cp "$run/a.il" "$run/c.il"
+expect_graft "$patched_one" "$scratch/nul_mod.il"
+
+# --- A 10 MB line -------------------------------------------------------------
+# A class whose header line is 10 MB long, holding a method with a 10 MB body
+# line; the mod changes that method.
+long_class() {  # value loaded
+  printf '.class public auto ansi Long'
+  head -c 10485760 /dev/zero | tr '\0' 'L'
+  printf '\r\n       extends [mscorlib]System.Object\r\n{\r\n'
+  printf '  .method public hidebysig static string Get() cil managed\r\n  {\r\n'
+  printf '    // Code size       6 (0x6)\r\n    .maxstack  8\r\n    IL_0000:  ldstr      "'
+  head -c 10485760 /dev/zero | tr '\0' 'S'
+  printf '%s"\r\n    IL_0005:  ret\r\n  } // end of method Long::Get\r\n\r\n} // end of class Long\r\n' "$1"
+}
+begin "10 MB lines"
+{ cat "$fixtures/small.il"; long_class 1; } > "$run/a.il"
+{ cat "$fixtures/small.il"; long_class 2; } > "$scratch/long_mod.il"
+cp "$scratch/long_mod.il" "$run/b.il"
+cp "$run/a.il" "$run/c.il"
+expect_graft "$patched_one" "$scratch/long_mod.il"
+rm -f "$scratch/long_mod.il"
+
+# --- 1,000 levels of nested classes ---------------------------------------------
+# Each level holds a field and a nested class; the innermost holds a method
+# that loads the given value.
+nested_listing() {  # levels, value loaded
+  local levels=$1 level indent
+  printf '.assembly extern mscorlib\r\n{\r\n  .ver 4:0:0:0\r\n}\r\n'
+  for ((level = 0; level < levels; level++)); do
+    printf -v indent '%*s' $((2 * level)) ''
+    if [ "$level" -eq 0 ]; then
+      printf '.class public auto ansi N0\r\n'
+    else
+      printf '%s.class auto ansi nested public N%d\r\n' "$indent" "$level"
+    fi
+    printf '%s       extends [mscorlib]System.Object\r\n%s{\r\n' "$indent" "$indent"
+    printf '%s  .field public int32 f%d\r\n' "$indent" "$level"
+  done
+  printf -v indent '%*s' $((2 * levels)) ''
+  printf '%s.method public hidebysig static int32 Get() cil managed\r\n%s{\r\n' "$indent" "$indent"
+  printf '%s  // Code size       2 (0x2)\r\n%s  .maxstack  8\r\n' "$indent" "$indent"
+  printf '%s  IL_0000:  ldc.i4.%d\r\n%s  IL_0001:  ret\r\n' "$indent" "$2" "$indent"
+  printf '%s} // end of method N%d::Get\r\n' "$indent" $((levels - 1))
+  for ((level = levels - 1; level >= 0; level--)); do
+    printf -v indent '%*s' $((2 * level)) ''
+    printf '%s} // end of class N%d\r\n' "$indent" "$level"
+  done
+}
+nested_listing 1000 1 > "$scratch/deep.il"
+nested_listing 1000 2 > "$scratch/deep_changed.il"
+
+begin "1,000 levels, all three the same"
+for name in a b c; do cp "$scratch/deep.il" "$run/$name.il"; done
+expect_graft "$no_chunks" "$scratch/deep.il"
+
+begin "1,000 levels, no mod, the release changed at the bottom"
+cp "$scratch/deep.il" "$run/a.il"
+cp "$scratch/deep.il" "$run/b.il"
+cp "$scratch/deep_changed.il" "$run/c.il"
+expect_graft "$no_chunks" "$scratch/deep_changed.il"
+
+begin "1,000 levels, the mod changes the bottom"
+cp "$scratch/deep.il" "$run/a.il"
+cp "$scratch/deep_changed.il" "$run/b.il"
+cp "$scratch/deep.il" "$run/c.il"
+expect_graft "$patched_one" "$scratch/deep_changed.il"
+
+finish

@@ -1,0 +1,169 @@
+#!/usr/bin/env bash
+# Output and report files that cannot be written as asked: a full device, a
+# file-size limit halfway through, an output that is input C, a symbolic
+# link, report folders that do not exist, an output that is a folder, and
+# the permission bits of the output. Apart from /dev/full, everything happens
+# inside the test's own scratch folder.
+source "$(dirname "$0")/lib.sh"
+
+small=$fixtures/small.il
+small_mod=$fixtures/small_mod.il
+no_chunks='No chunks found to patch. Bug, or pointless misuse of program?\r\n'
+printf 'old\r\n' > "$scratch/old.il"
+
+# The three inputs of the run folder: the small listing, or with a mod.
+inputs() {
+  cp "$small" "$run/a.il"
+  cp "${1:-$small}" "$run/b.il"
+  cp "$small" "$run/c.il"
+}
+
+expect_mode() {  # octal mode, path
+  local mode
+  mode=$(stat -c %a "$2")
+  [ "$mode" = "$1" ] || fail "$2 has mode $mode, expected $1"
+}
+
+# --- A full device ----------------------------------------------------------
+# Written directly (it is no regular file); the reports beside it are made
+# and removed again, as nothing is logged. Never touch report names that
+# already exist there.
+begin "/dev/full"
+if [ -c /dev/full ] && [ ! -e /dev/full.log ] && [ ! -e /dev/full.rej ]; then
+  inputs
+  graft a.il b.il c.il /dev/full
+  expect_status 1
+  expect_console "${read_ok}Writing /dev/full...FAIL: Couldn't write /dev/full!\r\n"
+  [ -c /dev/full ] || fail "/dev/full is no longer a character device"
+  [ -e /dev/full.log ] || [ -e /dev/full.rej ] && fail "reports were left in /dev"
+  expect_files a.il b.il c.il
+else
+  echo "skipped: /dev/full is missing or report names beside it exist"
+fi
+
+# --- A file-size limit halfway through the output -----------------------------
+# The listing is about 3 KiB; the limit of 1 KiB stops the write midway.
+begin "file-size limit, new output"
+inputs
+file_size_limit=1
+graft a.il b.il c.il out.il
+expect_status 1
+expect_console "${read_ok}Writing out.il...FAIL: Couldn't write out.il!\r\n"
+expect_files a.il b.il c.il
+
+begin "file-size limit, existing output"
+inputs
+cp "$scratch/old.il" "$run/out.il"
+file_size_limit=1
+graft a.il b.il c.il out.il
+expect_status 1
+expect_console "${read_ok}Writing out.il...FAIL: Couldn't write out.il!\r\n"
+expect_same "$scratch/old.il" "$run/out.il"
+expect_files a.il b.il c.il out.il
+
+begin "file-size limit, the output is input C"
+inputs "$small_mod"
+file_size_limit=1
+graft a.il b.il c.il c.il
+expect_status 1
+expect_console "${read_ok}Writing c.il...FAIL: Couldn't write c.il!\r\n"
+expect_same "$small" "$run/c.il"
+expect_same "$small_mod" "$run/b.il"
+expect_files a.il b.il c.il
+
+begin "the output is input C"
+inputs "$small_mod"
+graft a.il b.il c.il c.il
+expect_status 0
+grep -q "^Writing c.il... Done!" "$scratch/console" || fail "no output phase: $(cat -A "$scratch/console")"
+expect_same "$small_mod" "$run/c.il"
+expect_files a.il b.il c.il
+
+# --- Symbolic links --------------------------------------------------------------
+begin "output through a link to an existing file"
+inputs
+mkdir "$run/real"
+cp "$scratch/old.il" "$run/real/target.il"
+chmod 0640 "$run/real/target.il"
+ln -s real/target.il "$run/out.il"
+graft a.il b.il c.il out.il
+expect_status 0
+expect_console "${read_ok}Writing out.il... Done!\r\n$no_chunks"
+[ "$(readlink "$run/out.il")" = real/target.il ] || fail "the link was replaced"
+expect_same "$small" "$run/real/target.il"
+expect_mode 640 "$run/real/target.il"
+expect_files a.il b.il c.il out.il real
+[ "$(ls -A "$run/real")" = target.il ] || fail "stray files beside the target: $(ls -A "$run/real")"
+
+begin "output through a dangling link"
+inputs
+mkdir "$run/real"
+ln -s real/new.il "$run/out.il"
+graft a.il b.il c.il out.il
+expect_status 0
+[ "$(readlink "$run/out.il")" = real/new.il ] || fail "the link was replaced"
+expect_same "$small" "$run/real/new.il"
+expect_mode 644 "$run/real/new.il"
+
+# --- Reports that cannot be created ------------------------------------------------
+# The run stops after reading, before anything is written.
+for setup in "missing folder:missing" "path through a regular file:file"; do
+  begin "report in a ${setup%%:*}"
+  folder=${setup#*:}
+  inputs
+  [ "$folder" = file ] && cp "$scratch/old.il" "$run/file"
+  graft a.il b.il c.il "$folder/Out.il"
+  expect_status 1
+  expect_console "Reading a.il... Done.\r\nReading b.il... Done.\r\nReading c.il... Done.\r\nComparing...FAIL: Couldn't open $folder/out.log for writing!\r\n"
+  if [ "$folder" = file ]; then
+    expect_same "$scratch/old.il" "$run/file"
+    expect_files a.il b.il c.il file
+  else
+    expect_files a.il b.il c.il
+  fi
+done
+
+begin "reject file that cannot be created"
+inputs
+cp "$scratch/old.il" "$run/out.il"
+mkdir "$run/out.rej"
+graft a.il b.il c.il out.il
+expect_status 1
+expect_console "Reading a.il... Done.\r\nReading b.il... Done.\r\nReading c.il... Done.\r\nComparing...FAIL: Couldn't open out.rej for writing!\r\n"
+expect_same "$scratch/old.il" "$run/out.il"
+expect_files a.il b.il c.il out.il out.rej
+[ -z "$(ls -A "$run/out.rej")" ] || fail "something was written into out.rej/"
+
+# --- An output that is a folder --------------------------------------------------------
+begin "output is a folder"
+inputs
+mkdir "$run/out.il"
+graft a.il b.il c.il out.il
+expect_status 1
+expect_console "${read_ok}FAIL: Couldn't open out.il for writing!\r\n"
+expect_files a.il b.il c.il out.il
+[ -z "$(ls -A "$run/out.il")" ] || fail "something was written into out.il/"
+
+# --- Permission bits ----------------------------------------------------------------
+begin "existing output keeps its mode"
+inputs
+cp "$scratch/old.il" "$run/out.il"
+chmod 0604 "$run/out.il"
+run_umask=077
+graft a.il b.il c.il out.il
+expect_status 0
+expect_same "$small" "$run/out.il"
+expect_mode 604 "$run/out.il"
+
+for setup in 022:644 027:640 000:666; do
+  begin "new output under umask ${setup%:*}"
+  inputs
+  run_umask=${setup%:*}
+  graft a.il b.il c.il out.il
+  expect_status 0
+  expect_same "$small" "$run/out.il"
+  expect_mode "${setup#*:}" "$run/out.il"
+  expect_files a.il b.il c.il out.il
+done
+
+finish
