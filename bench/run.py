@@ -205,8 +205,8 @@ def report(results, tools, runs, machine):
         if s:
             by_series.setdefault(s, []).append((n, r))
     if by_series:
-        w("Growth: time factor from one step of a series to the next, and the same "
-          "normalised to one doubling of the input bytes.")
+        w("Growth: time factor from one step of a series to the next (and from its first "
+          "to its last set), and the same normalised to one doubling of the input bytes.")
         w("")
         cpu_col = "ilgraft" in tools
         w("| series | step | input bytes x | " +
@@ -215,7 +215,11 @@ def report(results, tools, runs, machine):
         w("|" + "---|" * (3 + 2 * len([t for t in tools if t != "cat"]) + cpu_col))
         for s, pts in by_series.items():
             pts.sort(key=lambda p: p[0])
-            for (n1, r1), (n2, r2) in zip(pts, pts[1:]):
+            steps = list(zip(pts, pts[1:]))
+            if len(pts) > 2:
+                # The whole series at once: less sensitive to one noisy point.
+                steps.append((pts[0], pts[-1]))
+            for (n1, r1), (n2, r2) in steps:
                 row = f"| {s} | {n1} -> {n2} | {r2['size'] / r1['size']:.2f} | "
                 cells = []
                 for t in tools:
