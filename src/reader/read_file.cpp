@@ -7,8 +7,8 @@
 
 namespace {
 
-int OpenReadable(const std::string& path) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+int OpenReadable(const std::string& path, int flags = 0) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | flags);
   if (fd < 0) return -1;
   struct stat info;
   if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
@@ -21,7 +21,8 @@ int OpenReadable(const std::string& path) {
 }  // namespace
 
 bool CanOpenForReading(const std::string& path) {
-  int fd = OpenReadable(path);
+  // Without blocking, so that checking a named pipe does not wait for a writer.
+  int fd = OpenReadable(path, O_NONBLOCK);
   if (fd < 0) return false;
   ::close(fd);
   return true;
