@@ -294,6 +294,7 @@ def main():
                     help="comma-separated subset of: " + ", ".join(TOOLS))
     ap.add_argument("--binary", default=os.path.join(ROOT, "build", "ilgraft"))
     ap.add_argument("--timeout", type=float, default=600, help="seconds per single run")
+    ap.add_argument("--note", default="", help="a remark on the conditions, put in the report")
     ap.add_argument("--out", default=os.path.join(HERE, "results.md"),
                     help="report file (default bench/results.md); '-' for none")
     args = ap.parse_args()
@@ -315,6 +316,7 @@ def main():
         sys.exit(f"no ilgraft binary at {args.binary}; build it first")
 
     machine = machine_info(args.binary)
+    machine["note"] = " ".join(x for x in (machine["note"], args.note) if x)
     results = []
     for n in names:
         print(f"{n}:", file=sys.stderr)
