@@ -149,8 +149,8 @@ def per_doubling(t1, t2, s1, s2):
 
 
 def series_of(name):
-    spec = inputs.SETS[name]
-    return spec[1], spec[2]
+    entry = inputs.SETS[name]
+    return entry[1], entry[2]
 
 
 def status(value, limit):
