@@ -139,12 +139,17 @@ int RunCommand(const std::vector<std::string>& arguments, std::string& console) 
 
 void ExpectFile(const std::string& path, const std::string& expected, std::string_view what) {
   auto actual = ReadWholeFile(path);
-  if (expected.empty()) {
-    if (actual) FuzzFail(what, "an empty report was left behind");
-    return;
-  }
   if (!actual) FuzzFail(what, "is missing");
   if (*actual != expected) FuzzFail(what, "differs from the in-memory graft");
+}
+
+// A report exists exactly when something was written to it.
+void ExpectReport(const std::string& path, const std::string& expected, std::string_view what) {
+  if (!expected.empty()) {
+    ExpectFile(path, expected, what);
+  } else if (ReadWholeFile(path)) {
+    FuzzFail(what, "an empty report was left behind");
+  }
 }
 
 void CheckCommandRun(const Listings& listings, const Outcome& expected) {
@@ -163,8 +168,8 @@ void CheckCommandRun(const Listings& listings, const Outcome& expected) {
   } else {
     if (status != 0) FuzzFail("a graft of readable listings must end with status 0", console);
     ExpectFile(folder + "/Out.il", expected.output, "the output listing");
-    ExpectFile(folder + "/out.log", expected.log, "the log");
-    ExpectFile(folder + "/out.rej", expected.reject, "the reject file");
+    ExpectReport(folder + "/out.log", expected.log, "the log");
+    ExpectReport(folder + "/out.rej", expected.reject, "the reject file");
     for (const std::string& name : left) {
       if (name != "a.il" && name != "b.il" && name != "c.il" && name != "Out.il" && name != "out.log" &&
           name != "out.rej") {
