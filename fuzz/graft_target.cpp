@@ -62,9 +62,9 @@ Outcome GraftInMemory(const Listings& listings) {
   Outcome outcome;
   std::unique_ptr<DocumentChunk> a, b, c;
   try {
-    a = ParseDocument("a.il", listings.a);
-    b = ParseDocument("b.il", listings.b);
-    c = ParseDocument("c.il", listings.c);
+    a = ParseDocument("a.il", ByteBuffer(listings.a));
+    b = ParseDocument("b.il", ByteBuffer(listings.b));
+    c = ParseDocument("c.il", ByteBuffer(listings.c));
   } catch (const ReadError& error) {
     outcome.fatal = error.message;
     return outcome;
@@ -76,7 +76,7 @@ Outcome GraftInMemory(const Listings& listings) {
   outcome.reject = report.rejectFile.contents();
   // The merged listing must be one that can be grafted again.
   try {
-    ParseDocument("out.il", outcome.output);
+    ParseDocument("out.il", ByteBuffer(outcome.output));
   } catch (const ReadError& error) {
     FuzzFail("a merged listing does not read back", error.message);
   }
@@ -132,7 +132,8 @@ int RunCommand(const std::vector<std::string>& arguments, std::string& console) 
   std::fflush(stdout);
   ::dup2(saved, 1);
   ::close(saved);
-  console = ReadWholeFile(consolePath).value_or("");
+  auto printed = ReadWholeFile(consolePath);
+  console = printed ? std::string(printed->view()) : std::string();
   ::unlink(consolePath.c_str());
   return status;
 }
@@ -140,7 +141,7 @@ int RunCommand(const std::vector<std::string>& arguments, std::string& console) 
 void ExpectFile(const std::string& path, const std::string& expected, std::string_view what) {
   auto actual = ReadWholeFile(path);
   if (!actual) FuzzFail(what, "is missing");
-  if (*actual != expected) FuzzFail(what, "differs from the in-memory graft");
+  if (actual->view() != expected) FuzzFail(what, "differs from the in-memory graft");
 }
 
 // A report exists exactly when something was written to it.

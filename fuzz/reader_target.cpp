@@ -15,14 +15,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string input(reinterpret_cast<const char*>(data), size);
   std::unique_ptr<DocumentChunk> first;
   try {
-    first = ParseDocument("fuzz.il", std::move(input));
+    first = ParseDocument("fuzz.il", ByteBuffer(input));
   } catch (const ReadError&) {
     return 0;
   }
   std::string written = WriteListing(*first);
   std::unique_ptr<DocumentChunk> second;
   try {
-    second = ParseDocument("written.il", written);
+    second = ParseDocument("written.il", ByteBuffer(written));
   } catch (const ReadError& error) {
     FuzzFail("a written listing does not read back", error.message);
   }

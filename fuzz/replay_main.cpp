@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
         return 1;
       }
       std::fprintf(stderr, "%s\n", path.c_str());
-      LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size());
+      LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(bytes->view().data()), bytes->size());
     }
     std::fprintf(stderr, "%zu inputs passed\n", inputs.size());
     return 0;

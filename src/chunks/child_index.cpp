@@ -1,6 +1,14 @@
 #include "chunks/child_index.h"
 
+#include <algorithm>
 #include <functional>
+
+namespace {
+bool Before(const ChildIndex::Entry& a, const ChildIndex::Entry& b) {
+  return a.hash != b.hash ? a.hash < b.hash : a.order < b.order;
+}
+bool HashBelow(const ChildIndex::Entry& entry, uint64_t hash) { return entry.hash < hash; }
+}  // namespace
 
 uint64_t ChildIndex::Hash(ChunkKind kind, std::string_view key) {
   uint64_t hash = std::hash<std::string_view>{}(key);
@@ -8,30 +16,36 @@ uint64_t ChildIndex::Hash(ChunkKind kind, std::string_view key) {
 }
 
 void ChildIndex::Build(Chunk* first) {
-  buckets_.clear();
+  entries_.clear();
+  uint32_t order = 0;
+  for (Chunk* chunk = first; chunk; chunk = chunk->next, ++order) {
+    if (auto key = chunk->LookupKey()) entries_.push_back({Hash(chunk->Kind(), *key), order, chunk});
+  }
+  std::sort(entries_.begin(), entries_.end(), Before);
   built_ = true;
-  for (Chunk* chunk = first; chunk; chunk = chunk->next) AddLast(*chunk);
 }
 
 void ChildIndex::Clear() {
-  buckets_.clear();
+  entries_.clear();
+  entries_.shrink_to_fit();
+  inserted_.clear();
   built_ = false;
 }
 
-const std::vector<Chunk*>* ChildIndex::Candidates(ChunkKind kind, std::string_view key) const {
-  auto found = buckets_.find(Hash(kind, key));
-  return found == buckets_.end() ? nullptr : &found->second;
-}
-
-void ChildIndex::AddLast(Chunk& chunk) {
-  if (auto key = chunk.LookupKey()) buckets_[Hash(chunk.Kind(), *key)].push_back(&chunk);
+std::span<const ChildIndex::Entry> ChildIndex::Candidates(ChunkKind kind, std::string_view key) const {
+  uint64_t hash = Hash(kind, key);
+  if (auto found = inserted_.find(hash); found != inserted_.end()) return {&found->second, 1};
+  auto begin = std::lower_bound(entries_.begin(), entries_.end(), hash, HashBelow);
+  auto end = begin;
+  while (end != entries_.end() && end->hash == hash) ++end;
+  return {begin, end};
 }
 
 bool ChildIndex::AddInserted(Chunk& chunk) {
   auto key = chunk.LookupKey();
   if (!key) return true;
-  std::vector<Chunk*>& bucket = buckets_[Hash(chunk.Kind(), *key)];
-  if (!bucket.empty()) return false;
-  bucket.push_back(&chunk);
-  return true;
+  uint64_t hash = Hash(chunk.Kind(), *key);
+  auto at = std::lower_bound(entries_.begin(), entries_.end(), hash, HashBelow);
+  if (at != entries_.end() && at->hash == hash) return false;
+  return inserted_.emplace(hash, Entry{hash, 0, &chunk}).second;
 }

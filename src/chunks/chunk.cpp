@@ -1,6 +1,11 @@
 #include "chunks/chunk.h"
 
+#include "chunks/arena.h"
 #include "chunks/container_chunk.h"
+
+#ifndef ILGRAFT_PLAIN_HEAP
+void* Chunk::operator new(size_t size) { return arena::Allocate(size); }
+#endif
 
 int Chunk::Depth() const {
   int depth = -1;

@@ -34,6 +34,14 @@ class Chunk {
   Chunk& operator=(const Chunk&) = delete;
   virtual ~Chunk() = default;
 
+  // Chunks live in the arena; deleting one runs its destructor and leaves
+  // the memory there. Sanitizer builds use the ordinary heap instead, so
+  // that they can still see every use of a chunk after its deletion.
+#ifndef ILGRAFT_PLAIN_HEAP
+  static void* operator new(size_t size);
+  static void operator delete(void*) {}
+#endif
+
   Chunk* prev = nullptr;
   Chunk* next = nullptr;
   ContainerChunk* parent = nullptr;

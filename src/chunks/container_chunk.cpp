@@ -30,7 +30,7 @@ void ContainerChunk::Append(std::unique_ptr<Chunk> owned) {
   }
   last = child;
   ++count_;
-  if (index_.built()) index_.AddLast(*child);
+  if (index_.built()) index_.Clear();
 }
 
 void ContainerChunk::InsertAfter(Chunk& anchor, std::unique_ptr<Chunk> owned) {
@@ -77,10 +77,8 @@ Chunk* ContainerChunk::FindFirst(const Chunk& query, MatchTest matches) const {
     return nullptr;
   }
   if (!index_.built()) index_.Build(first);
-  if (const auto* candidates = index_.Candidates(kind, *key)) {
-    for (Chunk* child : *candidates) {
-      if (child->Kind() == kind && matches(*child, query)) return child;
-    }
+  for (const ChildIndex::Entry& candidate : index_.Candidates(kind, *key)) {
+    if (candidate.chunk->Kind() == kind && matches(*candidate.chunk, query)) return candidate.chunk;
   }
   return nullptr;
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "chunks/byte_buffer.h"
 #include "chunks/container_chunk.h"
 
 class ClassChunk;
@@ -11,11 +12,11 @@ class AssemblyRefChunk;
 // chunks are views into them.
 class DocumentChunk : public ContainerChunk {
  public:
-  DocumentChunk(std::string path, std::string contents)
+  DocumentChunk(std::string path, ByteBuffer contents)
       : path(std::move(path)), contents_(std::move(contents)) {}
 
   std::string path;
-  std::string_view contents() const { return contents_; }
+  std::string_view contents() const { return contents_.view(); }
 
   ChunkKind Kind() const override { return ChunkKind::Document; }
   bool AbsorbComment(const Text&) override { return false; }
@@ -27,5 +28,5 @@ class DocumentChunk : public ContainerChunk {
   AssemblyRefChunk* FindReference(const AssemblyRefChunk& other) const;
 
  private:
-  std::string contents_;
+  ByteBuffer contents_;
 };

@@ -2,19 +2,26 @@
 
 #include <cstring>
 
+#include "chunks/arena.h"
+
 Text Text::View(std::string_view bytes) {
   Text text;
-  text.view_ = bytes;
+  text.data_ = bytes.data();
+  text.size_ = bytes.size();
   text.present_ = true;
   return text;
 }
 
-Text Text::Owned(std::string bytes) {
-  Text text;
-  text.owned_ = std::make_shared<std::string>(std::move(bytes));
-  text.view_ = *text.owned_;
-  text.present_ = true;
+Text Text::Owned(std::string_view bytes) {
+  char* storage;
+  Text text = Filled(bytes.size(), &storage);
+  if (!bytes.empty()) std::memcpy(storage, bytes.data(), bytes.size());
   return text;
+}
+
+Text Text::Filled(size_t size, char** bytes) {
+  *bytes = arena::AllocateText(size, size);
+  return View(std::string_view(*bytes, size));
 }
 
 void Text::Append(std::string_view piece) {
@@ -23,18 +30,25 @@ void Text::Append(std::string_view piece) {
     return;
   }
   if (piece.empty()) return;
-  if (!owned_ && view_.data() + view_.size() == piece.data()) {
-    view_ = std::string_view(view_.data(), view_.size() + piece.size());
+  const char* end = data_ + size_;
+  if (end == piece.data()) {
+    size_ += piece.size();
     return;
   }
-  if (!owned_ || owned_.use_count() > 1) {
-    auto joined = std::make_shared<std::string>();
-    joined->reserve(view_.size() + piece.size());
-    joined->append(view_);
-    owned_ = std::move(joined);
+  if (size_ > 0 && arena::Extend(end, piece.size())) {
+    // The arena's last bytes were this text's: they grow in place.
+    std::memcpy(const_cast<char*>(end), piece.data(), piece.size());
+    size_ += piece.size();
+    return;
   }
-  owned_->append(piece);
-  view_ = *owned_;
+  // Room for twice the size, so that a text that keeps growing is copied
+  // only a logarithmic number of times.
+  size_t size = size_ + piece.size();
+  char* bytes = arena::AllocateText(size, 2 * size);
+  std::memcpy(bytes, data_, size_);
+  std::memcpy(bytes + size_, piece.data(), piece.size());
+  data_ = bytes;
+  size_ = size;
 }
 
 bool SameText(const Text& a, const Text& b) {

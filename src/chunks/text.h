@@ -1,14 +1,13 @@
 #pragma once
 
-#include <memory>
-#include <string>
+#include <cstddef>
 #include <string_view>
 
 // A byte string held by a chunk. It is either absent (the listing did not
 // provide it, which is not the same as empty) or present. A present text is
 // usually a view into the buffer of the listing it was read from; texts that
-// were joined from pieces which do not lie side by side in the buffer own
-// their bytes instead.
+// are built from pieces which do not lie side by side in memory get their
+// bytes from the arena, which keeps them until the process ends.
 //
 // Texts never change once a chunk is built, so copies share their bytes. A
 // text copied into another listing may still view the source listing's
@@ -18,22 +17,21 @@ class Text {
  public:
   Text() = default;
   static Text View(std::string_view bytes);
-  static Text Owned(std::string bytes);
+  static Text Owned(std::string_view bytes);
+  // A present text of `size` bytes that the caller fills through `bytes`.
+  static Text Filled(size_t size, char** bytes);
 
   bool present() const { return present_; }
-  std::string_view view() const { return view_; }
-  size_t size() const { return view_.size(); }
+  std::string_view view() const { return {data_, size_}; }
+  size_t size() const { return size_; }
 
   // Appends a piece, making an absent text present. A piece that directly
   // follows the current bytes in memory just widens the view.
   void Append(std::string_view piece);
 
-  // Present and byte-for-byte equal to `bytes`.
-  bool Is(std::string_view bytes) const { return present_ && view_ == bytes; }
-
  private:
-  std::string_view view_;
-  std::shared_ptr<std::string> owned_;
+  const char* data_ = nullptr;
+  size_t size_ = 0;
   bool present_ = false;
 };
 

@@ -130,31 +130,32 @@ void MergeMember(const ClassChunk* a, Member& n, ClassChunk* c, Report& report) 
   Reject(report, n);
 }
 
-void MergeNestedClass(const ClassChunk* a, ClassChunk& b, ClassChunk& n, ClassChunk* c, Report& report) {
+void MergeNestedClass(const ClassChunk* a, ClassChunk& b, ClassChunk& n, ClassChunk* c, Report& report,
+                      ClassComparison& comparison) {
   auto* original = a ? static_cast<const ClassChunk*>(a->FindChild(n)) : nullptr;
   if (!original) {
     report.Log({"FAIL: Class ", b.name.view(), "/", n.name.view(), " has no counterpart in A.\r\n"});
     Reject(report, n);
     return;
   }
-  if (original->EqualsMutual(n)) return;
+  if (comparison.EqualsMutual(*original, n)) return;
   auto* release = c ? static_cast<ClassChunk*>(c->FindChild(n)) : nullptr;
   if (!release) {
     report.Log({"FAIL: Class ", b.name.view(), "/", n.name.view(), " no longer exists in C!\r\n"});
     ++report.failedCount;
     return;
   }
-  MergeClass(original, n, release, report);
+  MergeClass(original, n, release, report, comparison);
 }
 
 }  // namespace
 
-void MergeClass(const ClassChunk* a, ClassChunk& b, ClassChunk* c, Report& report) {
+void MergeClass(const ClassChunk* a, ClassChunk& b, ClassChunk* c, Report& report, ClassComparison& comparison) {
   if (a && c) MergeHeader(*a, b, *c, report);
   for (Chunk* n = b.first; n; n = n->next) {
     switch (n->Kind()) {
       case ChunkKind::Class:
-        MergeNestedClass(a, b, static_cast<ClassChunk&>(*n), c, report);
+        MergeNestedClass(a, b, static_cast<ClassChunk&>(*n), c, report, comparison);
         break;
       case ChunkKind::Method:
         MergeMember(a, static_cast<MethodChunk&>(*n), c, report);

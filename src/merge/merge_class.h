@@ -8,4 +8,8 @@
 // property that the mod changed or added, wherever the release still agrees
 // with the original. What cannot be applied is logged, mostly rejected, and
 // counted. `a` (original) and `c` (release) may be null; `c` is edited.
-void MergeClass(const ClassChunk* a, ClassChunk& b, ClassChunk* c, Report& report);
+// `comparison` compares classes of the original and the mod for the whole
+// merge: the merge changes neither of them in a way that alters an answer it
+// will ask for again (it raises the maxstack of a mod's method only inside the
+// class being merged, after that class and its enclosing ones were compared).
+void MergeClass(const ClassChunk* a, ClassChunk& b, ClassChunk* c, Report& report, ClassComparison& comparison);

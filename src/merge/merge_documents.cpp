@@ -37,6 +37,7 @@ void MergeReference(const DocumentChunk& a, const AssemblyRefChunk& n, DocumentC
 }  // namespace
 
 void MergeDocuments(const DocumentChunk& a, DocumentChunk& b, DocumentChunk& c, Report& report) {
+  ClassComparison comparison;
   for (Chunk* n = b.first; n; n = n->next) {
     switch (n->Kind()) {
       case ChunkKind::AssemblyRef:
@@ -46,8 +47,8 @@ void MergeDocuments(const DocumentChunk& a, DocumentChunk& b, DocumentChunk& c, 
         auto& mod = static_cast<ClassChunk&>(*n);
         ClassChunk* original = a.FindClass(mod);
         ClassChunk* release = c.FindClass(mod);
-        if (original && original->EqualsMutual(mod)) break;
-        MergeClass(original, mod, release, report);
+        if (original && comparison.EqualsMutual(*original, mod)) break;
+        MergeClass(original, mod, release, report, comparison);
         break;
       }
       default:

@@ -1,9 +1,7 @@
 #include "reader/class_chunk.h"
 
 #include <array>
-#include <map>
 #include <string>
-#include <utility>
 
 #include "chunks/text_chunks.h"
 #include "reader/columns.h"
@@ -29,57 +27,9 @@ bool BeginsWithAttributeWord(std::string_view text) {
 
 const std::string kFatal = "A fatal error occurred reading file: ";
 
-// Remembers the answers for pairs of nested classes while one comparison
-// runs, so that nested levels are compared once instead of once per
-// direction at every level above them.
-class MutualMemo {
- public:
-  bool EqualsMutual(const ClassChunk& x, const ClassChunk& y) {
-    auto key = &x < &y ? std::make_pair(&x, &y) : std::make_pair(&y, &x);
-    auto found = answers_.find(key);
-    if (found != answers_.end()) return found->second;
-    bool answer = Equals(x, &y) && Equals(y, &x);
-    answers_.emplace(key, answer);
-    return answer;
-  }
-
-  bool Equals(const ClassChunk& self, const ClassChunk* other);
-
- private:
-  std::map<std::pair<const ClassChunk*, const ClassChunk*>, bool> answers_;
-};
-
 template <typename Member>
 bool MemberEquals(const Chunk& child, const Chunk* found) {
   return found && static_cast<const Member&>(child).Equals(static_cast<const Member&>(*found));
-}
-
-bool MutualMemo::Equals(const ClassChunk& self, const ClassChunk* other) {
-  if (!other) return false;
-  if (self.name.view() != other->name.view()) return false;
-  if (self.attributes.view() != other->attributes.view()) return false;
-  if (!SameText(self.extendsText, other->extendsText)) return false;
-  for (const Chunk* child = self.first; child; child = child->next) {
-    switch (child->Kind()) {
-      case ChunkKind::Class: {
-        auto* found = static_cast<const ClassChunk*>(other->FindChild(*child));
-        if (!found || !EqualsMutual(static_cast<const ClassChunk&>(*child), *found)) return false;
-        break;
-      }
-      case ChunkKind::Method:
-        if (!MemberEquals<MethodChunk>(*child, other->FindChild(*child))) return false;
-        break;
-      case ChunkKind::Field:
-        if (!MemberEquals<FieldChunk>(*child, other->FindChild(*child))) return false;
-        break;
-      case ChunkKind::Property:
-        if (!MemberEquals<PropertyChunk>(*child, other->FindChild(*child))) return false;
-        break;
-      default:
-        break;
-    }
-  }
-  return true;
 }
 
 bool SameMemberIdentity(const Chunk& child, const Chunk& query) {
@@ -123,10 +73,15 @@ void ClassChunk::Parse(LineReader& in) {
     if (nextSpace == std::string_view::npos) break;
     nameStart = nextSpace + 1;
   }
+  attributes = Text::View(nameStart == wordsStart ? line.substr(wordsStart, 0)
+                                                  : line.substr(wordsStart, nameStart - 1 - wordsStart));
+  // Without attribute words the header is written back with two spaces
+  // before the name; skipping blanks here keeps the name the same on every
+  // read of such a header.
+  if (nameStart == wordsStart) {
+    while (nameStart < line.size() && line[nameStart] == ' ') ++nameStart;
+  }
   name = Text::View(CutAtLineEnd(line.substr(nameStart)));
-  attributes = Text::View(nameStart == wordsStart
-                              ? line.substr(wordsStart, 0)
-                              : line.substr(wordsStart, nameStart - 1 - wordsStart));
 
   while (true) {
     size_t lineStart = in.Tell();
@@ -158,13 +113,13 @@ void ClassChunk::Write(OutputBuffer& out) const {
 }
 
 bool ClassChunk::EqualsMutual(const ClassChunk& other) const {
-  MutualMemo memo;
-  return memo.Equals(*this, &other) && memo.Equals(other, this);
+  ClassComparison comparison;
+  return comparison.EqualsMutual(*this, other);
 }
 
 bool ClassChunk::Equals(const ClassChunk* other) const {
-  MutualMemo memo;
-  return memo.Equals(*this, other);
+  ClassComparison comparison;
+  return comparison.Equals(*this, other);
 }
 
 bool ClassChunk::SameIdentity(const ClassChunk& other) const {
@@ -201,3 +156,41 @@ Chunk* ClassChunk::FindChild(const Chunk& other) const {
       return nullptr;
   }
 }
+
+bool ClassComparison::EqualsMutual(const ClassChunk& x, const ClassChunk& y) {
+  auto key = &x < &y ? std::make_pair(&x, &y) : std::make_pair(&y, &x);
+  auto found = answers_.find(key);
+  if (found != answers_.end()) return found->second;
+  bool answer = Equals(x, &y) && Equals(y, &x);
+  answers_.emplace(key, answer);
+  return answer;
+}
+
+bool ClassComparison::Equals(const ClassChunk& self, const ClassChunk* other) {
+  if (!other) return false;
+  if (self.name.view() != other->name.view()) return false;
+  if (self.attributes.view() != other->attributes.view()) return false;
+  if (!SameText(self.extendsText, other->extendsText)) return false;
+  for (const Chunk* child = self.first; child; child = child->next) {
+    switch (child->Kind()) {
+      case ChunkKind::Class: {
+        auto* found = static_cast<const ClassChunk*>(other->FindChild(*child));
+        if (!found || !EqualsMutual(static_cast<const ClassChunk&>(*child), *found)) return false;
+        break;
+      }
+      case ChunkKind::Method:
+        if (!MemberEquals<MethodChunk>(*child, other->FindChild(*child))) return false;
+        break;
+      case ChunkKind::Field:
+        if (!MemberEquals<FieldChunk>(*child, other->FindChild(*child))) return false;
+        break;
+      case ChunkKind::Property:
+        if (!MemberEquals<PropertyChunk>(*child, other->FindChild(*child))) return false;
+        break;
+      default:
+        break;
+    }
+  }
+  return true;
+}
+

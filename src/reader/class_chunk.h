@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+#include <utility>
+
 #include "chunks/container_chunk.h"
 
 // A ".class" declaration: its header line, the lines up to its opening brace
@@ -30,4 +33,17 @@ class ClassChunk : public ContainerChunk {
   // another listing: by identity for classes and members, by text for
   // plain lines, comments and braces.
   Chunk* FindChild(const Chunk& other) const;
+};
+
+// Compares classes of two listings and remembers the answer for every pair
+// of classes it has compared both ways, so that a nested class is compared
+// once however many levels above it ask about it. The answers stay valid only
+// while neither listing changes in a way that the comparison sees.
+class ClassComparison {
+ public:
+  bool EqualsMutual(const ClassChunk& x, const ClassChunk& y);
+  bool Equals(const ClassChunk& self, const ClassChunk* other);
+
+ private:
+  std::map<std::pair<const ClassChunk*, const ClassChunk*>, bool> answers_;
 };

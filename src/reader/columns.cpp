@@ -2,19 +2,14 @@
 
 #include <climits>
 
-bool KeywordAt(std::string_view line, std::string_view keyword, size_t column) {
-  if (line.size() < column + keyword.size()) return false;
-  if (line.compare(column, keyword.size(), keyword) != 0) return false;
-  // Any earlier occurrence starts before `column` and so lies in this span.
-  return line.substr(0, column + keyword.size() - 1).find(keyword) == std::string_view::npos;
-}
-
 std::string_view RestFrom(std::string_view line, size_t column) {
   return column < line.size() ? line.substr(column) : std::string_view();
 }
 
 std::string_view CutAtLineEnd(std::string_view text) {
-  return text.substr(0, text.find_first_of("\r\n"));
+  size_t end = 0;
+  while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
+  return text.substr(0, end);
 }
 
 static bool IsCSpace(char c) {

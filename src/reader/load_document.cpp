@@ -5,7 +5,7 @@
 #include "reader/read_error.h"
 #include "reader/read_file.h"
 
-std::unique_ptr<DocumentChunk> ParseDocument(std::string path, std::string contents) {
+std::unique_ptr<DocumentChunk> ParseDocument(std::string path, ByteBuffer contents) {
   auto document = std::make_unique<DocumentChunk>(std::move(path), std::move(contents));
   LineReader in(document->contents());
   ReadChildren(*document, in);

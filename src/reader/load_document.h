@@ -7,7 +7,7 @@
 
 // Reads a listing held in memory into a document. Throws ReadError on
 // malformed input.
-std::unique_ptr<DocumentChunk> ParseDocument(std::string path, std::string contents);
+std::unique_ptr<DocumentChunk> ParseDocument(std::string path, ByteBuffer contents);
 
 // Reads the listing file at `path` into a document. Throws ReadError when the
 // file cannot be opened or the listing is malformed.

@@ -4,6 +4,7 @@
 
 #include "reader/columns.h"
 #include "reader/line_reader.h"
+#include "reader/member_lines.h"
 #include "reader/read_error.h"
 
 namespace {
@@ -16,17 +17,25 @@ bool SameOptionalIgnoringCase(const Text& a, const Text& b) {
   return EqualsIgnoringAsciiCase(a.view(), b.view());
 }
 
-// Reads the number after `marker` when the line holds it. Answers whether it did.
+// Takes the number of a code-size or max-stack line: one that begins with
+// `marker` after its indentation, followed by a number of 0 or more, while
+// `value` is not set yet. A line that merely holds the marker elsewhere (a
+// string literal, a comment) or a second such line is an ordinary line and is
+// kept as it is. Answers whether the line was taken.
 bool TakeNumber(std::string_view line, std::string_view marker, int& value) {
-  size_t at = line.find(marker);
-  if (at == std::string_view::npos) return false;
-  ReadDecimal(line.substr(at + marker.size()), value);
+  if (value >= 0) return false;
+  size_t start = 0;
+  while (start < line.size() && (line[start] == ' ' || line[start] == '\t')) ++start;
+  if (line.compare(start, marker.size(), marker) != 0) return false;
+  int number;
+  if (!ReadDecimal(line.substr(start + marker.size()), number) || number < 0) return false;
+  value = number;
   return true;
 }
 }  // namespace
 
 void MethodChunk::Reset() {
-  rawSignature = signatureKey = headText = bodyText = endName = Text();
+  rawSignature = signatureKey = wholeSignatureKey = headText = bodyText = endName = Text();
 }
 
 void MethodChunk::Parse(LineReader& in) {
@@ -37,14 +46,8 @@ void MethodChunk::Parse(LineReader& in) {
     throw ReadError{"FATAL ERROR: Got junk '" + std::string(header) + "' in level " +
                     std::to_string(depth) + " where expected method header.\n"};
   }
-  std::string_view signatureStart = RestFrom(header, column + 8);
-  rawSignature = Text::View(signatureStart.empty() ? header.substr(header.size()) : signatureStart);
-  while (true) {
-    auto line = in.ReadLine();
-    if (!line) throw ReadError{"FATAL ERROR: Unexpected end of file encountered: could't read method sig!\n"};
-    if (KeywordAt(*line, "{", column)) break;
-    rawSignature.Append(*line);
-  }
+  rawSignature = ReadSignature(in, header, column + 8, column,
+                               "FATAL ERROR: Unexpected end of file encountered: could't read method sig!\n");
   SplitSignature();
   while (true) {
     auto line = in.ReadLine();
@@ -53,10 +56,8 @@ void MethodChunk::Parse(LineReader& in) {
                       std::string(rawSignature.view()) + "!\n"};
     }
     if (KeywordAt(*line, "}", column)) {
-      size_t at = line->find(kEndMarker);
-      endName = at == std::string_view::npos
-                    ? Text::View("***UNKNOWN NAME***")
-                    : Text::View(CutAtLineEnd(line->substr(at + kEndMarker.size())));
+      endName = EndNameOf(*line, kEndMarker);
+      if (!endName.present()) endName = Text::View("***UNKNOWN NAME***");
       return;
     }
     if (TakeNumber(*line, kCodeSizeMarker, codeSize)) continue;
@@ -69,35 +70,48 @@ void MethodChunk::Parse(LineReader& in) {
   }
 }
 
-void MethodChunk::SplitSignature() {
-  std::string_view text = rawSignature.view();
-  std::string key;
-  bool started = false;
+namespace {
+
+bool IsWordSeparator(char c) { return c == ' ' || c == '\r' || c == '\n'; }
+
+// Calls `visit` with each word of a signature: the maximal runs of bytes
+// other than space, CR and LF.
+template <typename Visit>
+void ForEachWord(std::string_view text, Visit visit) {
   size_t i = 0;
-  while (i < text.size()) {
-    size_t wordStart = text.find_first_not_of(" \r\n", i);
-    if (wordStart == std::string_view::npos) break;
-    size_t wordEnd = text.find_first_of(" \r\n", wordStart);
-    if (wordEnd == std::string_view::npos) wordEnd = text.size();
-    std::string_view word = text.substr(wordStart, wordEnd - wordStart);
-    if (!started) started = word == "instance" || word == "static";
-    if (started) {
-      if (!key.empty()) key += ' ';
-      key.append(word);
-    }
-    i = wordEnd;
+  while (true) {
+    while (i < text.size() && IsWordSeparator(text[i])) ++i;
+    if (i == text.size()) return;
+    size_t start = i;
+    while (i < text.size() && !IsWordSeparator(text[i])) ++i;
+    visit(text.substr(start, i - start));
   }
-  signatureKey = started ? Text::Owned(std::move(key)) : Text();
+}
+
+}  // namespace
+
+void MethodChunk::SplitSignature() {
+  std::string joined;
+  joined.reserve(rawSignature.size());
+  size_t keyStart = std::string::npos;
+  ForEachWord(rawSignature.view(), [&](std::string_view word) {
+    if (!joined.empty()) joined += ' ';
+    if (keyStart == std::string::npos && (word == "instance" || word == "static")) keyStart = joined.size();
+    joined.append(word);
+  });
+  if (keyStart == std::string::npos) {
+    signatureKey = Text();
+    wholeSignatureKey = Text::Owned(joined);
+  } else {
+    signatureKey = Text::Owned(std::string_view(joined).substr(keyStart));
+    wholeSignatureKey = Text();
+  }
 }
 
 void MethodChunk::Write(OutputBuffer& out) const {
   int depth = Depth();
   out.Put(prefix.view());
-  WriteIndent(out, depth);
-  out.Put(".method ");
-  out.Put(rawSignature.view());
-  WriteIndent(out, depth);
-  out.Put("{\r\n");
+  WriteOpening(out, depth, ".method", rawSignature);
   out.Put(headText.view());
   if (bodyText.present()) {
     if (codeSize >= 0) {
@@ -116,20 +130,12 @@ void MethodChunk::Write(OutputBuffer& out) const {
     }
     out.Put(bodyText.view());
   }
-  WriteIndent(out, depth);
-  out.Put('}');
-  if (endName.present()) {
-    out.Put(' ');
-    out.Put(kEndMarker);
-    out.Put(endName.view());
-  }
-  out.Put("\r\n");
+  WriteClosing(out, depth, kEndMarker, endName);
   WriteBlankLines(out);
 }
 
 std::optional<std::string_view> MethodChunk::LookupKey() const {
-  if (!signatureKey.present()) return std::nullopt;
-  return signatureKey.view();
+  return signatureKey.present() ? signatureKey.view() : wholeSignatureKey.view();
 }
 
 void MethodChunk::Assign(const MethodChunk& source) {
@@ -140,6 +146,7 @@ void MethodChunk::Assign(const MethodChunk& source) {
   bodyText = source.bodyText;
   endName = source.endName;
   signatureKey = source.signatureKey;
+  wholeSignatureKey = source.wholeSignatureKey;
   codeSize = source.codeSize;
   maxStack = source.maxStack;
 }
@@ -153,6 +160,7 @@ bool MethodChunk::Equals(const MethodChunk& other) const {
 }
 
 bool MethodChunk::SameIdentity(const MethodChunk& other) const {
-  return signatureKey.present() && other.signatureKey.present() &&
-         signatureKey.view() == other.signatureKey.view();
+  if (signatureKey.present() != other.signatureKey.present()) return false;
+  if (signatureKey.present()) return signatureKey.view() == other.signatureKey.view();
+  return wholeSignatureKey.view() == other.wholeSignatureKey.view();
 }

@@ -11,6 +11,10 @@ class MethodChunk : public Chunk {
   // The identity: the signature's words from the first "instance" or "static"
   // on, joined by single spaces; absent when neither word occurs.
   Text signatureKey;
+  // All words of the signature joined by single spaces: the identity of a
+  // method without a signature key, so that such a method still pairs with
+  // its own counterpart instead of being taken for a new one every time.
+  Text wholeSignatureKey;
   // Body lines read before a code size or max stack was taken.
   Text headText;
   int codeSize = -1;
@@ -31,7 +35,8 @@ class MethodChunk : public Chunk {
   void Assign(const MethodChunk& source);
   // Same numbers, same raw signature, same head and body ignoring ASCII case.
   bool Equals(const MethodChunk& other) const;
-  // Both have a signature key, and the keys are equal.
+  // Both have a signature key and the keys are equal, or neither has one
+  // and all their signature words are equal.
   bool SameIdentity(const MethodChunk& other) const;
   void SplitSignature();
 };

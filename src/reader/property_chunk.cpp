@@ -4,6 +4,7 @@
 
 #include "reader/columns.h"
 #include "reader/line_reader.h"
+#include "reader/member_lines.h"
 #include "reader/read_error.h"
 
 namespace {
@@ -17,14 +18,8 @@ void PropertyChunk::Parse(LineReader& in) {
   size_t column = 2 * static_cast<size_t>(depth);
   auto header = in.ReadLine();
   if (!header) throw ReadError{"FATAL ERROR: Unexpected end of file reading property data!\n"};
-  std::string_view signatureStart = RestFrom(*header, column + 10);
-  signature = Text::View(signatureStart.empty() ? header->substr(header->size()) : signatureStart);
-  while (true) {
-    auto line = in.ReadLine();
-    if (!line) throw ReadError{"FATAL ERROR: Unexpected end of file encountered: could't read property sig!\n"};
-    if (KeywordAt(*line, "{", column)) break;
-    signature.Append(*line);
-  }
+  signature = ReadSignature(in, *header, column + 10, column,
+                            "FATAL ERROR: Unexpected end of file encountered: could't read property sig!\n");
   while (true) {
     auto line = in.ReadLine();
     if (!line) {
@@ -32,8 +27,7 @@ void PropertyChunk::Parse(LineReader& in) {
                       std::string(signature.view()) + "!\n"};
     }
     if (KeywordAt(*line, "}", column)) {
-      size_t at = line->find(kEndMarker);
-      if (at != std::string_view::npos) endName = Text::View(CutAtLineEnd(line->substr(at + kEndMarker.size())));
+      endName = EndNameOf(*line, kEndMarker);
       return;
     }
     bodyText.Append(*line);
@@ -43,20 +37,9 @@ void PropertyChunk::Parse(LineReader& in) {
 void PropertyChunk::Write(OutputBuffer& out) const {
   int depth = Depth();
   out.Put(prefix.view());
-  WriteIndent(out, depth);
-  out.Put(".property ");
-  out.Put(signature.view());
-  WriteIndent(out, depth);
-  out.Put("{\r\n");
+  WriteOpening(out, depth, ".property", signature);
   out.Put(bodyText.view());
-  WriteIndent(out, depth);
-  out.Put('}');
-  if (endName.present()) {
-    out.Put(' ');
-    out.Put(kEndMarker);
-    out.Put(endName.view());
-  }
-  out.Put("\r\n");
+  WriteClosing(out, depth, kEndMarker, endName);
   WriteBlankLines(out);
 }
 

@@ -25,7 +25,7 @@ std::unique_ptr<Chunk> Recognise(std::string_view line, const ContainerChunk& co
   size_t column = 2 * static_cast<size_t>(depth + 1);
   // ".class extern " declares an exported type (a forwarder), not a class.
   if (KeywordAt(line, ".class", column) && RestFrom(line, column).substr(0, 14) != ".class extern ") {
-    if (depth + 1 > kMaxClassDepth) {
+    if (depth + 2 > kMaxClassDepth) {
       throw ReadError{"FATAL ERROR: Classes nested more than " + std::to_string(kMaxClassDepth) +
                       " levels deep!\n"};
     }

@@ -3,8 +3,8 @@
 #include "chunks/container_chunk.h"
 #include "reader/line_reader.h"
 
-// Classes nested deeper than this are refused as a reading error rather than
-// risking the stack.
+// Classes nested in more levels than this (a top-level class is one level)
+// are refused as a reading error rather than risking the stack.
 constexpr int kMaxClassDepth = 10000;
 
 // Recognises the chunk that begins at the next line, creates it with the

@@ -1,0 +1,64 @@
+#include "chunks/byte_buffer.h"
+
+#include <sys/mman.h>
+
+#include <cstring>
+#include <new>
+#include <utility>
+
+namespace {
+constexpr size_t kMapThreshold = size_t{2} << 20;
+}
+
+ByteBuffer::ByteBuffer(std::string_view bytes) {
+  Reserve(bytes.size());
+  if (!bytes.empty()) std::memcpy(data_, bytes.data(), bytes.size());
+  size_ = bytes.size();
+}
+
+ByteBuffer::ByteBuffer(ByteBuffer&& other) noexcept { *this = std::move(other); }
+
+ByteBuffer& ByteBuffer::operator=(ByteBuffer&& other) noexcept {
+  if (this != &other) {
+    Release();
+    data_ = std::exchange(other.data_, nullptr);
+    size_ = std::exchange(other.size_, 0);
+    capacity_ = std::exchange(other.capacity_, 0);
+    mapped_ = std::exchange(other.mapped_, false);
+  }
+  return *this;
+}
+
+ByteBuffer::~ByteBuffer() { Release(); }
+
+void ByteBuffer::Release() {
+  if (mapped_) {
+    ::munmap(data_, capacity_);
+  } else {
+    delete[] data_;
+  }
+  data_ = nullptr;
+  size_ = capacity_ = 0;
+  mapped_ = false;
+}
+
+void ByteBuffer::Reserve(size_t capacity) {
+  if (capacity <= capacity_) return;
+  char* larger = nullptr;
+  bool mapped = capacity >= kMapThreshold;
+  if (mapped) {
+    void* block = ::mmap(nullptr, capacity, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (block == MAP_FAILED) throw std::bad_alloc();
+    ::madvise(block, capacity, MADV_HUGEPAGE);
+    larger = static_cast<char*>(block);
+  } else {
+    larger = new char[capacity];
+  }
+  if (size_ > 0) std::memcpy(larger, data_, size_);
+  size_t size = size_;
+  Release();
+  data_ = larger;
+  size_ = size;
+  capacity_ = capacity;
+  mapped_ = mapped;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+// A block of bytes that is not zero-filled when made, so that reading a
+// large file into it touches each byte once. Large blocks are mapped with
+// huge pages where the system offers them: a listing of tens of megabytes
+// then costs a few dozen page faults instead of thousands.
+class ByteBuffer {
+ public:
+  ByteBuffer() = default;
+  explicit ByteBuffer(std::string_view bytes);
+  ByteBuffer(ByteBuffer&& other) noexcept;
+  ByteBuffer& operator=(ByteBuffer&& other) noexcept;
+  ~ByteBuffer();
+
+  std::string_view view() const { return {data_, size_}; }
+  size_t size() const { return size_; }
+
+  // Room for at least `capacity` bytes, keeping the current ones.
+  void Reserve(size_t capacity);
+  // Spare room after the current bytes; `Grow` counts bytes written there.
+  char* spare() { return data_ + size_; }
+  size_t spareSize() const { return capacity_ - size_; }
+  void Grow(size_t written) { size_ += written; }
+
+ private:
+  void Release();
+
+  char* data_ = nullptr;
+  size_t size_ = 0;
+  size_t capacity_ = 0;
+  bool mapped_ = false;
+};

@@ -1,0 +1,71 @@
+#include "chunks/container_chunk.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "chunks/text_chunks.h"
+
+namespace {
+
+bool SameBytes(const Chunk& child, const Chunk& query) {
+  return static_cast<const LineChunk&>(child).Equals(query);
+}
+
+Chunk* ScanFor(const ContainerChunk& container, const Chunk& query) {
+  for (Chunk* child = container.first; child; child = child->next) {
+    if (child->Kind() == query.Kind() && SameBytes(*child, query)) return child;
+  }
+  return nullptr;
+}
+
+std::unique_ptr<LineChunk> Line(const std::string& text) {
+  auto line = std::make_unique<LineChunk>();
+  line->text = Text::Owned(text);
+  return line;
+}
+
+}  // namespace
+
+TEST(ContainerChunk, IndexedLookupFindsTheSameFirstMatchAsAScan) {
+  ContainerChunk container;
+  std::vector<std::string> texts;
+  for (int i = 0; i < 200; ++i) texts.push_back("line " + std::to_string(i % 50) + "\r\n");
+  for (const std::string& text : texts) container.Append(Line(text));
+
+  auto expectAgreement = [&] {
+    for (int i = 0; i < 60; ++i) {
+      LineChunk query;
+      query.text = Text::Owned("line " + std::to_string(i) + "\r\n");
+      ASSERT_EQ(container.FindFirst(query, SameBytes), ScanFor(container, query)) << i;
+    }
+  };
+  expectAgreement();
+
+  // Inserts of new keys, of keys already present (ahead of their first
+  // occurrence, too), and appends after the index exists.
+  container.InsertAfter(*container.first, Line("line 55\r\n"));
+  expectAgreement();
+  container.InsertAfter(*container.first, Line("line 7\r\n"));
+  expectAgreement();
+  container.InsertAfter(*container.last, Line("line 56\r\n"));
+  container.Append(Line("line 57\r\n"));
+  expectAgreement();
+  EXPECT_EQ(container.last->prev, ScanFor(container, *Line("line 56\r\n")));
+}
+
+TEST(ContainerChunk, UnlinkKeepsTheListConsistent) {
+  ContainerChunk container;
+  container.Append(Line("a"));
+  container.Append(Line("b"));
+  container.Append(Line("c"));
+  Chunk* middle = container.first->next;
+  container.Unlink(*middle);
+  EXPECT_EQ(container.first->next, container.last);
+  EXPECT_EQ(container.last->prev, container.first);
+  container.Unlink(*container.first);
+  container.Unlink(*container.last);
+  EXPECT_EQ(container.first, nullptr);
+  EXPECT_EQ(container.last, nullptr);
+}

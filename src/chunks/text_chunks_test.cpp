@@ -1,0 +1,81 @@
+#include "chunks/text_chunks.h"
+
+#include <gtest/gtest.h>
+
+#include "reader/class_chunk.h"
+#include "reader/method_chunk.h"
+#include "reader/test_listing.h"
+
+TEST(TextChunks, EqualityNeedsTheSameKindAndBytesOnly) {
+  LineChunk line("// x\r\n");
+  CommentChunk comment;
+  comment.text = Text::View("// x\r\n");
+  EXPECT_FALSE(line.Equals(comment));
+  EXPECT_FALSE(comment.Equals(line));
+
+  LineChunk spaced("// x\r\n");
+  spaced.blankLines = 3;
+  spaced.prefix = Text::View("// above\r\n");
+  EXPECT_TRUE(line.Equals(spaced));
+
+  BraceChunk open(true), close(false);
+  open.text = close.text = Text::View("{\r\n");
+  EXPECT_EQ(open.Kind(), ChunkKind::OpenBrace);
+  EXPECT_EQ(close.Kind(), ChunkKind::CloseBrace);
+  EXPECT_FALSE(open.Equals(close));
+}
+
+TEST(TextChunks, WriteGivesTheBytesThenTheBlankLines) {
+  LineChunk line("abc");
+  line.blankLines = 2;
+  EXPECT_EQ(Written(line), "abc\r\n\r\n");
+  EXPECT_EQ(Written(*Listing("")), "");
+}
+
+TEST(TextChunks, CommentAbsorbsEverythingOthersOnlyWithoutPrefix) {
+  CommentChunk comment;
+  EXPECT_TRUE(comment.AbsorbComment(Text::View("// a\r\n")));
+  EXPECT_TRUE(comment.AbsorbComment(Text::View("// b\r\n")));
+  EXPECT_EQ(comment.text.view(), "// a\r\n// b\r\n");
+
+  LineChunk line;
+  EXPECT_FALSE(line.AbsorbComment(Text::View("// a\r\n")));
+  BraceChunk brace(true);
+  EXPECT_FALSE(brace.AbsorbComment(Text::View("// a\r\n")));
+  DocumentChunk document("x", ByteBuffer());
+  EXPECT_FALSE(document.AbsorbComment(Text::View("// a\r\n")));
+
+  MethodChunk method;
+  EXPECT_TRUE(method.AbsorbComment(Text::View("// first\r\n")));
+  EXPECT_FALSE(method.AbsorbComment(Text::View("// second\r\n")));
+  EXPECT_EQ(method.prefix.view(), "// first\r\n");
+}
+
+TEST(TextChunks, CopyCommonKeepsAMembersPrefixButNotAClasssWhenTheSourceHasNone) {
+  LineChunk source("x\r\n");
+  source.blankLines = 4;
+
+  MethodChunk method;
+  method.prefix = Text::View("// kept\r\n");
+  method.CopyCommon(source);
+  EXPECT_EQ(method.prefix.view(), "// kept\r\n");
+  EXPECT_EQ(method.blankLines, 4);
+
+  ClassChunk cls;
+  cls.prefix = Text::View("// dropped\r\n");
+  cls.CopyCommon(source);
+  EXPECT_FALSE(cls.prefix.present());
+
+  source.prefix = Text::View("// new\r\n");
+  method.CopyCommon(source);
+  EXPECT_EQ(method.prefix.view(), "// new\r\n");
+}
+
+TEST(TextChunks, DepthCountsAncestors) {
+  auto document = Listing(Crlf(".class A\n{\n  .class B\n  {\n  }\n}\n"));
+  EXPECT_EQ(document->Depth(), -1);
+  auto& outer = ChildAs<ClassChunk>(*document, 0);
+  EXPECT_EQ(outer.Depth(), 0);
+  EXPECT_EQ(ChildAt(outer, 1)->Depth(), 1);
+  EXPECT_EQ(blankLineMarker->text.view(), "\r\n");
+}

@@ -1,0 +1,86 @@
+#include "merge/merge_class.h"
+
+#include <gtest/gtest.h>
+
+#include "merge/merged_for_test.h"
+#include "reader/method_chunk.h"
+#include "reader/test_listing.h"
+
+namespace {
+
+std::string Method(const std::string& name, int maxStack, const std::string& body) {
+  return "  .method public static void " + name + "() cil managed\n  {\n    // Code size       1 (0x1)\n" +
+         "    .maxstack  " + std::to_string(maxStack) + "\n    " + body + "\n  } // end of method X::" + name + "\n";
+}
+
+// A class with enough fields that lookups in it go through the index.
+std::string ClassWith(const std::string& members) {
+  std::string fields;
+  for (int i = 0; i < 40; ++i) fields += "  .field int32 f" + std::to_string(i) + "\n";
+  return Crlf(".class public X\n{\n" + fields + members + "}\n");
+}
+
+}  // namespace
+
+TEST(MergeClass, AppliesAChangedMethodWithItsMaxStackRaisedToEight) {
+  std::string a = ClassWith(Method("M", 2, "IL_0000:  ret"));
+  std::string b = ClassWith(Method("M", 4, "IL_0000:  nop"));
+  Merged merged = Merge(a, b, a);
+  EXPECT_EQ(merged.output, ClassWith(Method("M", 8, "IL_0000:  nop")));
+  EXPECT_EQ(merged.patched, 1);
+  EXPECT_EQ(merged.log, "");
+
+  Merged high = Merge(a, ClassWith(Method("M", 12, "IL_0000:  nop")), a);
+  EXPECT_EQ(high.output, ClassWith(Method("M", 12, "IL_0000:  nop")));
+}
+
+TEST(MergeClass, SplicesARunOfNewMembersInTheModsOrderAfterTheirAnchor) {
+  std::string a = ClassWith("");
+  std::string b = ClassWith(Method("N1", 8, "IL_0000:  ret") + Method("N2", 8, "IL_0000:  ret") + "\n" +
+                            "  .field int32 added\n");
+  // The release moved the last field up front: the run follows it there.
+  std::string c = Crlf(".class public X\n{\n  .field int32 f39\n") +
+                  ClassWith("").substr(Crlf(".class public X\n{\n").size());
+  c.erase(c.rfind(Crlf("  .field int32 f39\n")), Crlf("  .field int32 f39\n").size());
+  Merged merged = Merge(a, b, c);
+  EXPECT_EQ(merged.patched, 3);
+  std::string expectedHead = Crlf(".class public X\n{\n  .field int32 f39\n" + Method("N1", 8, "IL_0000:  ret") +
+                                  Method("N2", 8, "IL_0000:  ret") + "\n  .field int32 added\n  .field int32 f0\n");
+  EXPECT_EQ(merged.output.substr(0, expectedHead.size()), expectedHead);
+}
+
+TEST(MergeClass, NeverAddsASecondMemberOfAnIdentityTheReleaseAlreadyHas) {
+  std::string a = ClassWith("");
+  std::string b = ClassWith(Method("M", 8, "IL_0000:  ret") + "  .field int32 g\n");
+  std::string c = ClassWith(Method("M", 8, "IL_0000:  RET") + "  .field int64 g\n");
+  Merged merged = Merge(a, b, c);
+  EXPECT_EQ(merged.output, c);
+  EXPECT_EQ(merged.log,
+            "WARN: Method X::M already exists in C!\r\nFAIL: Field X.g has a collision!\r\n");
+  EXPECT_EQ(merged.rejects, Crlf("  .field int32 g\n") + std::string(80, '-') + "\r\n");
+  EXPECT_EQ(merged.patched, 0);
+  EXPECT_EQ(merged.failed, 1);
+}
+
+TEST(MergeClass, AMethodWithoutInstanceOrStaticPairsWithItsCounterpart) {
+  std::string listing = Crlf(".class public X\n{\n  .method public void M() cil managed\n  {\n  } // end of method X::M\n}\n");
+  Merged same = Merge(listing, listing, listing);
+  EXPECT_EQ(same.output, listing);
+  EXPECT_EQ(same.patched + same.failed, 0);
+}
+
+TEST(MergeClass, MergesAChangeAThousandLevelsDeep) {
+  auto nested = [](const std::string& innermost) {
+    std::string text;
+    for (int i = 0; i < 1000; ++i) {
+      std::string indent(2 * i, ' ');
+      text += indent + ".class public C\n" + indent + "{\n" + indent + "  .field int32 f" + std::to_string(i) + "\n";
+    }
+    return Crlf(text + std::string(2000, ' ') + innermost + "\n");
+  };
+  std::string a = nested(".field int32 last");
+  std::string b = nested(".field int64 last");
+  Merged merged = Merge(a, b, a);
+  EXPECT_EQ(merged.output, b);
+  EXPECT_EQ(merged.patched, 1);
+}

@@ -1,0 +1,9 @@
+.assembly extern mscorlib
+{
+  .ver 4:0:0:0
+}
+
+.assembly extern OnlyC
+{
+}
+.module Test.dll

@@ -1,0 +1,3 @@
+.class public auto ansi Other
+{
+} // end of class Other

@@ -1,0 +1,27 @@
+.class public auto ansi Foo
+{
+  .field private int32 f
+  .field private int32 g
+  .method public hidebysig instance void M1() cil managed
+  {
+    // Code size       1 (0x1)
+    .maxstack  8
+    IL_0000:  ret
+  } // end of method Foo::M1
+  .method public hidebysig instance void M2() cil managed
+  {
+    // Code size       1 (0x1)
+    .maxstack  8
+    IL_0000:  ret
+  } // end of method Foo::M2
+  .method public hidebysig instance void M3() cil managed
+  {
+    // Code size       1 (0x1)
+    .maxstack  4
+    IL_0000:  ret
+  } // end of method Foo::M3
+  .property instance int32 P()
+  {
+    .get instance int32 Foo::get_P()
+  } // end of property Foo::P
+} // end of class Foo

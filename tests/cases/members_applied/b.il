@@ -1,0 +1,30 @@
+.class public auto ansi Foo
+{
+  .field private int64 count = int64(5)
+  .method public hidebysig instance void Run() cil managed
+  {
+    // Code size       2 (0x2)
+    .maxstack  2
+    IL_0000:  nop
+    IL_0001:  ret
+  } // end of method Foo::Run
+
+  .method public hidebysig instance void Grow() cil managed
+  {
+    // Code size       1 (0x1)
+    .maxstack  12
+    IL_0000:  ret
+  } // end of method Foo::Grow
+  // mod property
+  .property instance int32 Count()
+  {
+    .get instance int32 Foo::get_Count()
+    .set instance void Foo::set_Count(int32)
+  } // end of property Foo::Count
+  .method public hidebysig instance void Bare() cil managed
+  {
+    // Code size       2 (0x2)
+    IL_0000:  nop
+    IL_0001:  ret
+  } // end of method Foo::Bare
+} // end of class Foo

@@ -1,0 +1,4 @@
+.class public auto ansi Foo
+{
+  .field private int32 kept
+} // end of class Foo

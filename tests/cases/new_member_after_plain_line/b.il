@@ -1,0 +1,5 @@
+.class public auto ansi Foo
+{
+  .custom instance void Marker::.ctor() = ( 01 00 00 00 )
+  .field private int32 n
+} // end of class Foo

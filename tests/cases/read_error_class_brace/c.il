@@ -1,0 +1,2 @@
+.class public Foo
+       extends Bar

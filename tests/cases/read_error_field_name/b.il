@@ -1,0 +1,4 @@
+.class public Foo
+{
+  .field x
+} // end of class Foo

@@ -1,0 +1,3 @@
+.class public Foo
+{
+  .property instance int32 P()

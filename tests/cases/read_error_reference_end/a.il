@@ -1,0 +1,3 @@
+.assembly extern mscorlib
+{
+  .ver 4:0:0:0
