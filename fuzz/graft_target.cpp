@@ -1,7 +1,8 @@
 // Feeds three arbitrary listings through a whole graft. The input holds the
 // listings A, B and C one after the other, split at the line "@@@\n"; a
-// missing B or C is taken to be A. Every input is read and merged in memory;
-// one in eight also goes through the command's own run in a scratch folder,
+// missing B or C is taken to be A. Every input is read and merged in memory,
+// and the merged listing must read back into the same tree. One input in
+// eight also goes through the command's own run in a scratch folder,
 // which must agree with the in-memory result byte for byte: the same output
 // listing and reports when all three listings read, and otherwise the same
 // fatal message, status 1 and no file written.
@@ -74,11 +75,16 @@ Outcome GraftInMemory(const Listings& listings) {
   outcome.output = WriteListing(*c);
   outcome.log = report.logFile.contents();
   outcome.reject = report.rejectFile.contents();
-  // The merged listing must be one that can be grafted again.
+  // The merged listing must read back into the tree it was written from,
+  // so that it can be grafted again.
+  std::unique_ptr<DocumentChunk> written;
   try {
-    ParseDocument("out.il", ByteBuffer(outcome.output));
+    written = ParseDocument("out.il", ByteBuffer(outcome.output));
   } catch (const ReadError& error) {
     FuzzFail("a merged listing does not read back", error.message);
+  }
+  if (DescribeTree(*written) != DescribeTree(*c)) {
+    FuzzFail("a merged listing reads back into another tree", outcome.output);
   }
   return outcome;
 }
