@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Runs one whole-program case: the listings (*.il) of the case folder are
-# copied to a scratch folder and grafted there, by default as
+# Runs one whole-program case: the files of the case folder (its listings)
+# are copied to a scratch folder and grafted there, by default as
 # `ilgraft a.il b.il c.il out.il`; a file `args` in the case folder gives other
 # arguments (split at white space). The results are compared byte for byte
 # with the files under expected/:
@@ -14,7 +14,7 @@ ilgraft=$1
 case_dir=$2
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-cp "$case_dir"/*.il "$scratch"/ 2>/dev/null
+find "$case_dir" -maxdepth 1 -type f ! -name args -exec cp {} "$scratch"/ \;
 args=(a.il b.il c.il out.il)
 [ -f "$case_dir/args" ] && read -r -a args < "$case_dir/args"
 cd "$scratch" || exit 1

@@ -62,3 +62,13 @@ void ByteBuffer::Reserve(size_t capacity) {
   capacity_ = capacity;
   mapped_ = mapped;
 }
+
+bool ByteBuffer::MapFile(int fd, size_t size) {
+  void* block = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+  if (block == MAP_FAILED) return false;
+  Release();
+  data_ = static_cast<char*>(block);
+  size_ = capacity_ = size;
+  mapped_ = true;
+  return true;
+}

@@ -3,10 +3,11 @@
 #include <cstddef>
 #include <string_view>
 
-// A block of bytes that is not zero-filled when made, so that reading a
-// large file into it touches each byte once. Large blocks are mapped with
-// huge pages where the system offers them: a listing of tens of megabytes
-// then costs a few dozen page faults instead of thousands.
+// A block of bytes: a regular file mapped read-only, or memory that is not
+// zero-filled when made, so that reading a large file into it touches each
+// byte once. Large blocks are mapped with huge pages where the system offers
+// them: a listing of tens of megabytes then costs a few dozen page faults
+// instead of thousands.
 class ByteBuffer {
  public:
   ByteBuffer() = default;
@@ -20,6 +21,10 @@ class ByteBuffer {
 
   // Room for at least `capacity` bytes, keeping the current ones.
   void Reserve(size_t capacity);
+  // Maps `size` bytes of a regular file, read-only, instead of copying
+  // them: the file's cached pages are used as they are. Touching a page that
+  // the file no longer has (it was cut short meanwhile) raises SIGBUS.
+  bool MapFile(int fd, size_t size);
   // Spare room after the current bytes; `Grow` counts bytes written there.
   char* spare() { return data_ + size_; }
   size_t spareSize() const { return capacity_ - size_; }

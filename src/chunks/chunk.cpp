@@ -31,6 +31,10 @@ bool Chunk::AbsorbComment(const Text& comment) {
   return true;
 }
 
-void Chunk::WriteBlankLines(OutputBuffer& out) const { out.PutRepeated("\r\n", blankLines); }
+void Chunk::WriteBlankLines(OutputBuffer& out) const {
+  if (blankLines <= 0) return;
+  out.EndLine();
+  out.PutRepeated("\r\n", blankLines);
+}
 
 void WriteIndent(OutputBuffer& out, int depth) { out.PutRepeated("  ", depth); }

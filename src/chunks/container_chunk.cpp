@@ -15,7 +15,10 @@ ContainerChunk::~ContainerChunk() {
 }
 
 void ContainerChunk::Write(OutputBuffer& out) const {
-  for (const Chunk* chunk = first; chunk; chunk = chunk->next) chunk->Write(out);
+  for (const Chunk* chunk = first; chunk; chunk = chunk->next) {
+    out.EndLine();
+    chunk->Write(out);
+  }
 }
 
 void ContainerChunk::Append(std::unique_ptr<Chunk> owned) {

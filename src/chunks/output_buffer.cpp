@@ -9,10 +9,16 @@ constexpr size_t kBlockSize = 1 << 20;
 }
 
 void OutputBuffer::Put(std::string_view bytes) {
+  if (bytes.empty()) return;
   total_ += bytes.size();
+  last_ = bytes.back();
   if (failed_) return;
   buffer_.append(bytes);
   if (fd_ >= 0 && buffer_.size() >= kBlockSize) Flush();
+}
+
+void OutputBuffer::EndLine() {
+  if (last_ != '\n') Put("\r\n");
 }
 
 void OutputBuffer::PutRepeated(std::string_view bytes, int times) {

@@ -18,6 +18,10 @@ class OutputBuffer {
   void PutRepeated(std::string_view bytes, int times);
   void PutDecimal(long long value);
   void PutHex(unsigned long long value);
+  // Ends the current line with CRLF unless nothing was put yet or the last
+  // byte put was LF. A listing's last line may lack its line end; when a
+  // chunk that ends so is followed by more, it must not swallow that.
+  void EndLine();
 
   // Writes out what is buffered. False when any write so far has failed.
   bool Flush();
@@ -31,5 +35,6 @@ class OutputBuffer {
   int fd_ = -1;
   bool failed_ = false;
   unsigned long long total_ = 0;
+  char last_ = '\n';
   std::string buffer_;
 };

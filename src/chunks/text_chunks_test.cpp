@@ -26,10 +26,21 @@ TEST(TextChunks, EqualityNeedsTheSameKindAndBytesOnly) {
 }
 
 TEST(TextChunks, WriteGivesTheBytesThenTheBlankLines) {
-  LineChunk line("abc");
+  LineChunk line("abc\n");
   line.blankLines = 2;
-  EXPECT_EQ(Written(line), "abc\r\n\r\n");
+  EXPECT_EQ(Written(line), "abc\n\r\n\r\n");
   EXPECT_EQ(Written(*Listing("")), "");
+  EXPECT_EQ(Written(*Listing("last line without end")), "last line without end");
+}
+
+TEST(TextChunks, ALineWithoutLineEndIsEndedWhenMoreFollowsIt) {
+  // Only a listing's last line lacks its line end; the merge can put other
+  // chunks or blank lines after it.
+  auto document = Listing(Crlf(".class public X\n{\n") + "  .pack 1");
+  auto& cls = ChildAs<ClassChunk>(*document, 0);
+  cls.last->blankLines = 1;
+  cls.Append(std::make_unique<LineChunk>("  .size 4\r\n"));
+  EXPECT_EQ(Written(*document), Crlf(".class public X\n{\n  .pack 1\n\n  .size 4\n"));
 }
 
 TEST(TextChunks, CommentAbsorbsEverythingOthersOnlyWithoutPrefix) {

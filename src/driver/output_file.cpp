@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -31,6 +32,9 @@ std::string ResolveLinks(std::string path) {
   return path;
 }
 
+// The temporary file being written, for RemoveUnfinished; empty when none.
+char unfinished[PATH_MAX + 1];
+
 mode_t DefaultMode() {
   mode_t mask = ::umask(0);
   ::umask(mask);
@@ -42,6 +46,16 @@ mode_t DefaultMode() {
 OutputFile::~OutputFile() {
   if (fd_ >= 0) ::close(fd_);
   if (!temporary_.empty()) ::unlink(temporary_.c_str());
+  ForgetTemporary();
+}
+
+void OutputFile::RemoveUnfinished() {
+  if (unfinished[0] != '\0') ::unlink(unfinished);
+}
+
+void OutputFile::ForgetTemporary() {
+  unfinished[0] = '\0';
+  temporary_.clear();
 }
 
 bool OutputFile::Open(const std::string& path) {
@@ -61,6 +75,7 @@ bool OutputFile::Open(const std::string& path) {
   fd_ = ::mkostemp(pattern.data(), O_CLOEXEC);
   if (fd_ < 0) return false;
   temporary_ = pattern;
+  if (pattern.size() < sizeof unfinished) std::memcpy(unfinished, pattern.c_str(), pattern.size() + 1);
   if (exists) {
     // Best effort: keep the replaced file's owner, as writing it in place would.
     [[maybe_unused]] int owned = ::fchown(fd_, info.st_uid, info.st_gid);
@@ -79,6 +94,6 @@ bool OutputFile::Commit() {
   if (!written || !closed) return false;
   if (temporary_.empty()) return true;
   if (::rename(temporary_.c_str(), target_.c_str()) != 0) return false;
-  temporary_.clear();
+  ForgetTemporary();
   return true;
 }

@@ -25,9 +25,15 @@ class OutputFile {
   // Writes out the rest, closes and puts the file in place. False on any error.
   bool Commit();
 
+  // Removes the temporary file of an output that is being written, if any.
+  // Safe to call from a signal handler.
+  static void RemoveUnfinished();
+
  private:
   int fd_ = -1;
   std::string target_;
+  void ForgetTemporary();
+
   std::string temporary_;  // empty when writing directly
   std::optional<OutputBuffer> buffer_;
 };

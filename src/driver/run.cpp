@@ -12,6 +12,7 @@
 
 #include "driver/output_file.h"
 #include "driver/report_names.h"
+#include "driver/shrunk_input.h"
 #include "driver/summary.h"
 #include "merge/merge_documents.h"
 #include "reader/load_document.h"
@@ -44,7 +45,18 @@ void Say(std::initializer_list<std::string_view> pieces) {
   std::fflush(stdout);
 }
 
-int CreateReportFile(const std::string& path) {
+bool SameFile(const std::string& a, const std::string& b) {
+  struct stat first, second;
+  return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 && first.st_dev == second.st_dev &&
+         first.st_ino == second.st_ino;
+}
+
+// Creates (or empties) a report file; -1 when it cannot, or when the name
+// is that of an input listing, which emptying would destroy.
+int CreateReportFile(const std::string& path, std::initializer_list<const std::string*> inputs) {
+  for (const std::string* input : inputs) {
+    if (SameFile(path, *input)) return -1;
+  }
   return ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
 }
 
@@ -82,14 +94,15 @@ int Graft(const std::string& pathA, const std::string& pathB, const std::string&
     }
   }
   ReportNames names = MakeReportNames(outputPath);
+  EndRunCleanlyIfAnInputShrinks();
   Listings listings = ReadListings(pathA, pathB, pathC);
 
-  int logFd = CreateReportFile(names.log);
+  int logFd = CreateReportFile(names.log, {&pathA, &pathB, &pathC});
   if (logFd < 0) {
     Say({"FAIL: Couldn't open ", names.log, " for writing!\r\n"});
     return 1;
   }
-  int rejectFd = CreateReportFile(names.reject);
+  int rejectFd = CreateReportFile(names.reject, {&pathA, &pathB, &pathC});
   if (rejectFd < 0) {
     ::close(logFd);
     ::unlink(names.log.c_str());

@@ -15,3 +15,10 @@ TEST(MergeDocuments, SplicesNewReferencesInOrderAfterTheirPredecessor) {
   EXPECT_EQ(merged.log, "");
   EXPECT_EQ(merged.patched + merged.failed, 0);
 }
+
+TEST(MergeDocuments, AReferenceFromAModWithoutFinalLineEndDoesNotSwallowTheNextLine) {
+  std::string a = Crlf(".assembly extern mscorlib\n{\n}\n.class public A\n{\n}\n");
+  std::string b = Crlf(".assembly extern mscorlib\n{\n}\n.assembly extern Extra\n{\n") + "}";
+  Merged merged = Merge(a, b, a);
+  EXPECT_EQ(merged.output, Crlf(".assembly extern mscorlib\n{\n}\n.assembly extern Extra\n{\n}\n.class public A\n{\n}\n"));
+}

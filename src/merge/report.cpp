@@ -6,6 +6,7 @@ void Report::Log(std::initializer_list<std::string_view> pieces) {
 
 void WriteReject(Report& report, const Chunk& chunk) {
   chunk.Write(report.rejectFile);
+  report.rejectFile.EndLine();
   report.rejectFile.PutRepeated("-", 80);
   report.rejectFile.Put("\r\n");
 }

@@ -33,9 +33,14 @@ std::optional<ByteBuffer> ReadWholeFile(const std::string& path) {
   if (fd < 0) return std::nullopt;
   ByteBuffer contents;
   struct stat info;
-  // A regular file's size is known, so one buffer of that size (plus one
-  // byte, to see the end without growing) usually takes it in a single read.
+  // A regular file is mapped. Otherwise, or where mapping fails, the bytes
+  // are read; a known size (plus one byte, to see the end without growing)
+  // usually takes them in a single read.
   size_t expected = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) ? static_cast<size_t>(info.st_size) : 0;
+  if (expected > 0 && contents.MapFile(fd, expected)) {
+    ::close(fd);
+    return contents;
+  }
   contents.Reserve(expected + 1);
   while (true) {
     if (contents.spareSize() == 0) contents.Reserve(2 * contents.size());

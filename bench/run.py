@@ -1,0 +1,333 @@
+#!/usr/bin/env python3
+"""Times ilgraft against line-based three-way merging on the same inputs.
+
+For each input set (see inputs.py) it runs, after one warm-up round,
+`ilgraft A B C OUT`, `git merge-file -p C A B`, `diff3 -m C A B` and
+`cat A B C`, interleaved (the order rotates every round), several rounds,
+and reports medians, the ratios ilgraft/git merge-file and ilgraft/cat,
+ilgraft's peak resident memory per input byte, the growth per doubling of
+the synthetic inputs and how the targets stand. Every tool writes its output
+into a temporary folder. The report goes to stdout and to bench/results.md.
+
+    python3 bench/run.py [--runs N] [--sets real,classes,members,deep | NAME ...]
+"""
+
+import argparse
+import datetime
+import math
+import os
+import shutil
+import signal
+import statistics
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(HERE)
+sys.path.insert(0, HERE)
+
+import inputs  # noqa: E402
+
+TOOLS = ["ilgraft", "git merge-file", "diff3", "cat"]
+GROUPS = {
+    "real": ["real-mscorlib", "real-api-4.6-4.8"],
+    "classes": ["classes-10k", "classes-20k", "classes-40k"],
+    "members": ["members-20k", "members-40k", "members-80k"],
+    "deep": ["deep-250", "deep-500", "deep-1000"],
+}
+GROUPS["synth"] = GROUPS["classes"] + GROUPS["members"] + GROUPS["deep"]
+GROUPS["all"] = GROUPS["real"] + GROUPS["synth"]
+
+# Targets: ilgraft on the real mscorlib triple at most this many times the
+# other tool's median; each doubling of a growth series at most this factor;
+# peak resident memory at most this many times the three inputs together.
+TARGET_VS_GIT = 0.1
+TARGET_VS_CAT = 10.0
+TARGET_DOUBLING = 2.2
+TARGET_RSS = 2.5
+TARGET_SERIES = ("classes", "members")
+
+
+def command(tool, binary, a, b, c, tmp):
+    """argv and stdout file of one tool on one triple."""
+    if tool == "ilgraft":
+        return [binary, a, b, c, os.path.join(tmp, "out.il")], "ilgraft.stdout"
+    if tool == "git merge-file":
+        return ["git", "merge-file", "-p", c, a, b], "git.out"
+    if tool == "diff3":
+        return ["diff3", "-m", c, a, b], "diff3.out"
+    return ["cat", a, b, c], "cat.out"
+
+
+def ok_status(tool, code):
+    # git merge-file answers the number of conflicts (capped at 127), diff3
+    # answers 1 when there are conflicts.
+    if tool == "git merge-file":
+        return 0 <= code < 128
+    if tool == "diff3":
+        return code in (0, 1)
+    return code == 0
+
+
+def run_once(argv, out_path, timeout):
+    """Wall seconds, CPU seconds (user + system), peak RSS in bytes and exit
+    code of one child."""
+    with open(out_path, "wb") as out:
+        start = time.perf_counter()
+        proc = subprocess.Popen(argv, stdout=out, stderr=subprocess.DEVNULL,
+                                stdin=subprocess.DEVNULL)
+        timer = threading.Timer(timeout, lambda: os.kill(proc.pid, signal.SIGKILL))
+        timer.start()
+        _, status, usage = os.wait4(proc.pid, 0)
+        wall = time.perf_counter() - start
+        timer.cancel()
+    proc.returncode = os.waitstatus_to_exitcode(status)
+    if proc.returncode == -signal.SIGKILL:
+        raise RuntimeError(f"{argv[0]} took longer than {timeout} s")
+    return wall, usage.ru_utime + usage.ru_stime, usage.ru_maxrss * 1024, proc.returncode
+
+
+def measure(name, binary, runs, timeout, tools):
+    a, b, c = inputs.ensure(name)
+    size = sum(os.path.getsize(p) for p in (a, b, c))
+    tmp = tempfile.mkdtemp(prefix="ilgraft-bench-")
+    times = {t: [] for t in tools}
+    rss = {t: [] for t in tools}
+    cpu = {t: [] for t in tools}
+    summary = ""
+    try:
+        for rnd in range(runs + 1):          # round 0 is the warm-up
+            order = tools[rnd % len(tools):] + tools[:rnd % len(tools)]
+            walls = {}
+            for tool in order:
+                argv, out = command(tool, binary, a, b, c, tmp)
+                out = os.path.join(tmp, out)
+                wall, used, peak, code = run_once(argv, out, timeout)
+                walls[tool] = wall
+                if not ok_status(tool, code):
+                    raise RuntimeError(f"{tool} on {name} exited with {code}")
+                if rnd > 0:
+                    times[tool].append(wall)
+                    rss[tool].append(peak)
+                    cpu[tool].append(used)
+                if tool == "ilgraft" and not summary:
+                    summary = read_summary(out)
+            print(f"  {name} round {rnd or 'warm-up'}: " +
+                  ", ".join(f"{t} {walls[t]:.3f}s" for t in order),
+                  file=sys.stderr)
+    finally:
+        shutil.rmtree(tmp, ignore_errors=True)
+    return {
+        "name": name, "size": size, "summary": summary,
+        "median": {t: statistics.median(times[t]) for t in tools},
+        "spread": {t: (min(times[t]), max(times[t])) for t in tools},
+        "rss": {t: max(rss[t]) for t in tools},
+        "cpu": {t: statistics.median(cpu[t]) for t in tools},
+    }
+
+
+def read_summary(path):
+    with open(path, "rb") as f:
+        text = f.read().decode("latin-1")
+    keep = [ln.strip() for ln in text.splitlines()
+            if ln.startswith(("Chunks Patched", "Chunks FAILED", "Total Chunks", "No chunks"))]
+    return " / ".join(" ".join(k.split()) for k in keep)
+
+
+def ratio(x, y):
+    return x / y if y > 0 else float("inf")
+
+
+def per_doubling(t1, t2, s1, s2):
+    """Time factor per doubling of input size between two points."""
+    if t1 <= 0 or s2 <= s1:
+        return float("nan")
+    return (t2 / t1) ** (math.log(2) / math.log(s2 / s1))
+
+
+def series_of(name):
+    entry = inputs.SETS[name]
+    return entry[1], entry[2]
+
+
+def status(value, limit):
+    if value <= limit:
+        return "met"
+    return f"off by {value / limit:.2f}x"
+
+
+def report(results, tools, runs, machine):
+    out = []
+    w = out.append
+    w("# ilgraft benchmark results")
+    w("")
+    w(f"{machine['date']}, ilgraft at {machine['commit']}; {runs} timed runs per tool and set "
+      f"after one warm-up round, tools interleaved; {machine['cpus']} CPUs. "
+      f"Load average (1/5/15 min) before: {machine['load_before']}, after: {machine['load_after']}. "
+      f"{machine['note']}")
+    w("")
+    w("Median wall time in seconds; ilgraft's median CPU time (user + system); ratios of "
+      "median wall times; peak RSS is ilgraft's maximum resident set size, also per byte "
+      "of the three inputs together. Every tool writes its whole output to a file.")
+    w("")
+    head = "| set | input MB (A+B+C) | " + " | ".join(f"{t} s" for t in tools)
+    if "ilgraft" in tools:
+        head += " | ilgraft CPU s | ilgraft / git merge-file | ilgraft / cat | " \
+                "ilgraft peak RSS MB | RSS / input"
+    w(head + " |")
+    w("|" + "---|" * (head.count("|")))
+    for r in results:
+        row = f"| {r['name']} | {r['size'] / 1e6:.1f} | " + \
+              " | ".join(f"{r['median'][t]:.3f}" for t in tools)
+        if "ilgraft" in tools:
+            m = r["median"]
+            g = f"{ratio(m['ilgraft'], m['git merge-file']):.3f}" if "git merge-file" in m else "-"
+            c = f"{ratio(m['ilgraft'], m['cat']):.1f}" if "cat" in m else "-"
+            row += f" | {r['cpu']['ilgraft']:.3f} | {g} | {c} | {r['rss']['ilgraft'] / 1e6:.0f} | " \
+                   f"{r['rss']['ilgraft'] / r['size']:.2f}"
+        w(row + " |")
+    w("")
+
+    if "ilgraft" in tools:
+        w("ilgraft's summary per set (the merge did real work):")
+        w("")
+        for r in results:
+            w(f"- {r['name']}: {r['summary']}")
+        w("")
+
+    growth = []
+    by_series = {}
+    for r in results:
+        s, n = series_of(r["name"])
+        if s:
+            by_series.setdefault(s, []).append((n, r))
+    if by_series:
+        w("Growth: time factor from one step of a series to the next (and from its first "
+          "to its last set), and the same normalised to one doubling of the input bytes.")
+        w("")
+        cpu_col = "ilgraft" in tools
+        w("| series | step | input bytes x | " +
+          " | ".join(f"{t} time x | {t} x per doubling" for t in tools if t != "cat") +
+          (" | ilgraft CPU x per doubling" if cpu_col else "") + " |")
+        w("|" + "---|" * (3 + 2 * len([t for t in tools if t != "cat"]) + cpu_col))
+        for s, pts in by_series.items():
+            pts.sort(key=lambda p: p[0])
+            steps = list(zip(pts, pts[1:]))
+            if len(pts) > 2:
+                # The whole series at once: less sensitive to one noisy point.
+                steps.append((pts[0], pts[-1]))
+            for (n1, r1), (n2, r2) in steps:
+                row = f"| {s} | {n1} -> {n2} | {r2['size'] / r1['size']:.2f} | "
+                cells = []
+                for t in tools:
+                    if t == "cat":
+                        continue
+                    t1, t2 = r1["median"][t], r2["median"][t]
+                    d = per_doubling(t1, t2, r1["size"], r2["size"])
+                    cells.append(f"{t2 / t1:.2f} | {d:.2f}")
+                    if t == "ilgraft":
+                        growth.append((s, n1, n2, d))
+                if cpu_col:
+                    c1, c2 = r1["cpu"]["ilgraft"], r2["cpu"]["ilgraft"]
+                    cells.append(f"{per_doubling(c1, c2, r1['size'], r2['size']):.2f}")
+                w(row + " | ".join(cells) + " |")
+        w("")
+
+    if "ilgraft" in tools:
+        w("Targets:")
+        w("")
+        w("| target | measured | limit | status |")
+        w("|---|---|---|---|")
+        real = next((r for r in results if r["name"] == "real-mscorlib"), None)
+        if real:
+            m = real["median"]
+            if "git merge-file" in m:
+                v = ratio(m["ilgraft"], m["git merge-file"])
+                w(f"| real-mscorlib: ilgraft / git merge-file | {v:.3f} | {TARGET_VS_GIT} | "
+                  f"{status(v, TARGET_VS_GIT)} |")
+            if "cat" in m:
+                v = ratio(m["ilgraft"], m["cat"])
+                w(f"| real-mscorlib: ilgraft / cat | {v:.1f} | {TARGET_VS_CAT} | "
+                  f"{status(v, TARGET_VS_CAT)} |")
+        for s, n1, n2, d in growth:
+            note = "" if s in TARGET_SERIES else " (not a target series; bytes grow 4x per level doubling)"
+            w(f"| {s} {n1} -> {n2}: time per doubling{note} | {d:.2f} | {TARGET_DOUBLING} | "
+              f"{status(d, TARGET_DOUBLING)} |")
+        worst = max(results, key=lambda r: r["rss"]["ilgraft"] / r["size"])
+        v = worst["rss"]["ilgraft"] / worst["size"]
+        w(f"| peak RSS / input, worst set ({worst['name']}) | {v:.2f} | {TARGET_RSS} | "
+          f"{status(v, TARGET_RSS)} |")
+        w("")
+    return "\n".join(out) + "\n"
+
+
+def machine_info(binary):
+    try:
+        commit = subprocess.run(["git", "-C", ROOT, "describe", "--always", "--dirty"],
+                                capture_output=True, text=True).stdout.strip()
+    except OSError:
+        commit = "unknown"
+    note = "A fuzzing helper was running during the measurement (marker present)." \
+        if os.path.exists("/work/notes/fuzz-running") else ""
+    return {
+        "date": datetime.datetime.now().strftime("%Y-%m-%d %H:%M"),
+        "commit": commit or "unknown",
+        "cpus": os.cpu_count(),
+        "load_before": " ".join(f"{x:.2f}" for x in os.getloadavg()),
+        "note": note,
+        "binary": binary,
+    }
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__,
+                                 formatter_class=argparse.RawDescriptionHelpFormatter)
+    ap.add_argument("names", nargs="*", help="set names (see inputs.py --list)")
+    ap.add_argument("--sets", default=None,
+                    help="comma-separated groups: real, classes, members, deep, synth, all "
+                         "(default: all)")
+    ap.add_argument("--runs", type=int, default=5, help="timed runs per tool and set (default 5)")
+    ap.add_argument("--tools", default=",".join(TOOLS),
+                    help="comma-separated subset of: " + ", ".join(TOOLS))
+    ap.add_argument("--binary", default=os.path.join(ROOT, "build", "ilgraft"))
+    ap.add_argument("--timeout", type=float, default=600, help="seconds per single run")
+    ap.add_argument("--note", default="", help="a remark on the conditions, put in the report")
+    ap.add_argument("--out", default=os.path.join(HERE, "results.md"),
+                    help="report file (default bench/results.md); '-' for none")
+    args = ap.parse_args()
+
+    names = list(args.names)
+    if args.sets or not names:
+        for g in (args.sets or "all").split(","):
+            if g not in GROUPS:
+                sys.exit(f"unknown group {g}")
+            names += [n for n in GROUPS[g] if n not in names]
+    for n in names:
+        if n not in inputs.SETS:
+            sys.exit(f"unknown set {n}; try bench/inputs.py --list")
+    tools = [t.strip() for t in args.tools.split(",")]
+    for t in tools:
+        if t not in TOOLS:
+            sys.exit(f"unknown tool {t}")
+    if "ilgraft" in tools and not os.access(args.binary, os.X_OK):
+        sys.exit(f"no ilgraft binary at {args.binary}; build it first")
+
+    machine = machine_info(args.binary)
+    machine["note"] = " ".join(x for x in (machine["note"], args.note) if x)
+    results = []
+    for n in names:
+        print(f"{n}:", file=sys.stderr)
+        results.append(measure(n, args.binary, args.runs, args.timeout, tools))
+    machine["load_after"] = " ".join(f"{x:.2f}" for x in os.getloadavg())
+    text = report(results, tools, args.runs, machine)
+    sys.stdout.write(text)
+    if args.out != "-":
+        with open(args.out, "w") as f:
+            f.write(text)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,37 @@
+#include "driver/shrunk_input.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "driver/output_file.h"
+#include "reader/read_file.h"
+
+namespace fs = std::filesystem;
+
+TEST(ShrunkInput, AnInputCutShortWhileInUseEndsTheRunAndLeavesNoPartialOutput) {
+  fs::path folder = fs::temp_directory_path() / ("ilgraft-shrunk-" + std::to_string(::getpid()));
+  fs::create_directories(folder);
+  fs::path input = folder / "c.il";
+  std::ofstream(input) << std::string(64 * 1024, 'x');
+
+  EXPECT_EXIT(
+      {
+        EndRunCleanlyIfAnInputShrinks();
+        auto listing = ReadWholeFile(input.string());
+        OutputFile output;
+        if (!listing || !output.Open((folder / "out.il").string())) std::exit(2);
+        fs::resize_file(input, 0);
+        output.buffer().Put(listing->view());  // touches the pages the file no longer has
+        output.Commit();
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(1), "");
+
+  int left = 0;
+  for (const auto& entry : fs::directory_iterator(folder)) left += entry.path().filename() != "c.il";
+  EXPECT_EQ(left, 0);
+  fs::remove_all(folder);
+}
