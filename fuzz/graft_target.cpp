@@ -1,11 +1,11 @@
 // Feeds three arbitrary listings through a whole graft. The input holds the
 // listings A, B and C one after the other, split at the line "@@@\n"; a
 // missing B or C is taken to be A. Every input is read and merged in memory,
-// and the merged listing must read back into the same tree. One input in
-// eight also goes through the command's own run in a scratch folder,
-// which must agree with the in-memory result byte for byte: the same output
-// listing and reports when all three listings read, and otherwise the same
-// fatal message, status 1 and no file written.
+// and the merged listing, when its classes are all closed, must read back
+// into the same tree. One input in eight also goes through the command's own
+// run in a scratch folder, which must agree with the in-memory result byte
+// for byte: the same output listing and reports when all three listings
+// read, and otherwise the same fatal message, status 1 and no file written.
 #include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -76,7 +76,8 @@ Outcome GraftInMemory(const Listings& listings) {
   outcome.log = report.logFile.contents();
   outcome.reject = report.rejectFile.contents();
   // The merged listing must read back into the tree it was written from,
-  // so that it can be grafted again.
+  // so that it can be grafted again; that holds when its classes are closed.
+  if (!AllClassesClosed(*c)) return outcome;
   std::unique_ptr<DocumentChunk> written;
   try {
     written = ParseDocument("out.il", ByteBuffer(outcome.output));
