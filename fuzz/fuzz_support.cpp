@@ -31,3 +31,12 @@ std::string DescribeTree(const ContainerChunk& container) {
   }
   return description;
 }
+
+bool AllClassesClosed(const ContainerChunk& container) {
+  for (const Chunk* chunk = container.first; chunk; chunk = chunk->next) {
+    if (chunk->Kind() != ChunkKind::Class) continue;
+    const auto& body = static_cast<const ContainerChunk&>(*chunk);
+    if (!body.last || body.last->Kind() != ChunkKind::CloseBrace || !AllClassesClosed(body)) return false;
+  }
+  return true;
+}

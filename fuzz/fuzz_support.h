@@ -15,3 +15,8 @@ std::string WriteListing(const DocumentChunk& document);
 // The shape of the chunk tree: every chunk's depth, kind, blank-line count
 // and lookup key, in listing order. Two readings of one listing agree on it.
 std::string DescribeTree(const ContainerChunk& container);
+
+// Whether every class in the tree ends with its close brace. A listing may
+// end inside a class body; such a class takes whatever is spliced after its
+// last child, so a tree with one does not read back into the same shape.
+bool AllClassesClosed(const ContainerChunk& container);

@@ -1,10 +1,11 @@
 // Feeds three arbitrary listings through a whole graft. The input holds the
 // listings A, B and C one after the other, split at the line "@@@\n"; a
-// missing B or C is taken to be A. Every input is read and merged in memory;
-// one in eight also goes through the command's own run in a scratch folder,
-// which must agree with the in-memory result byte for byte: the same output
-// listing and reports when all three listings read, and otherwise the same
-// fatal message, status 1 and no file written.
+// missing B or C is taken to be A. Every input is read and merged in memory,
+// and the merged listing, when its classes are all closed, must read back
+// into the same tree. One input in eight also goes through the command's own
+// run in a scratch folder, which must agree with the in-memory result byte
+// for byte: the same output listing and reports when all three listings
+// read, and otherwise the same fatal message, status 1 and no file written.
 #include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -74,11 +75,17 @@ Outcome GraftInMemory(const Listings& listings) {
   outcome.output = WriteListing(*c);
   outcome.log = report.logFile.contents();
   outcome.reject = report.rejectFile.contents();
-  // The merged listing must be one that can be grafted again.
+  // The merged listing must read back into the tree it was written from,
+  // so that it can be grafted again; that holds when its classes are closed.
+  if (!AllClassesClosed(*c)) return outcome;
+  std::unique_ptr<DocumentChunk> written;
   try {
-    ParseDocument("out.il", ByteBuffer(outcome.output));
+    written = ParseDocument("out.il", ByteBuffer(outcome.output));
   } catch (const ReadError& error) {
     FuzzFail("a merged listing does not read back", error.message);
+  }
+  if (DescribeTree(*written) != DescribeTree(*c)) {
+    FuzzFail("a merged listing reads back into another tree", outcome.output);
   }
   return outcome;
 }
@@ -140,12 +147,17 @@ int RunCommand(const std::vector<std::string>& arguments, std::string& console) 
 
 void ExpectFile(const std::string& path, const std::string& expected, std::string_view what) {
   auto actual = ReadWholeFile(path);
-  if (expected.empty()) {
-    if (actual) FuzzFail(what, "an empty report was left behind");
-    return;
-  }
   if (!actual) FuzzFail(what, "is missing");
   if (actual->view() != expected) FuzzFail(what, "differs from the in-memory graft");
+}
+
+// A report exists exactly when something was written to it.
+void ExpectReport(const std::string& path, const std::string& expected, std::string_view what) {
+  if (!expected.empty()) {
+    ExpectFile(path, expected, what);
+  } else if (ReadWholeFile(path)) {
+    FuzzFail(what, "an empty report was left behind");
+  }
 }
 
 void CheckCommandRun(const Listings& listings, const Outcome& expected) {
@@ -164,8 +176,8 @@ void CheckCommandRun(const Listings& listings, const Outcome& expected) {
   } else {
     if (status != 0) FuzzFail("a graft of readable listings must end with status 0", console);
     ExpectFile(folder + "/Out.il", expected.output, "the output listing");
-    ExpectFile(folder + "/out.log", expected.log, "the log");
-    ExpectFile(folder + "/out.rej", expected.reject, "the reject file");
+    ExpectReport(folder + "/out.log", expected.log, "the log");
+    ExpectReport(folder + "/out.rej", expected.reject, "the reject file");
     for (const std::string& name : left) {
       if (name != "a.il" && name != "b.il" && name != "c.il" && name != "Out.il" && name != "out.log" &&
           name != "out.rej") {

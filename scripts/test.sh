@@ -26,7 +26,7 @@ ctest --test-dir build --output-on-failure -j"$(nproc)" || status=1
 # Sanitizer and LeakSanitizer: any report fails the test that caused it.
 # Tests labelled "heavy" (the large real listings) only run in the plain
 # build above; instrumented they would take too long.
-cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DILGRAFT_SANITIZE=ON
+cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DILGRAFT_SANITIZE=ON
 cmake --build build-sanitize -j"$(nproc)"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-sanitize --output-on-failure -j"$(nproc)" -LE heavy || status=1

@@ -29,7 +29,7 @@ expect_mode() {  # octal mode, path
 # and removed again, as nothing is logged. Never touch report names that
 # already exist there.
 begin "/dev/full"
-if [ -c /dev/full ] && [ ! -e /dev/full.log ] && [ ! -e /dev/full.rej ]; then
+if [ -c /dev/full ] && [ -w /dev ] && [ ! -e /dev/full.log ] && [ ! -e /dev/full.rej ]; then
   inputs
   graft a.il b.il c.il /dev/full
   expect_status 1
@@ -38,7 +38,7 @@ if [ -c /dev/full ] && [ ! -e /dev/full.log ] && [ ! -e /dev/full.rej ]; then
   [ -e /dev/full.log ] || [ -e /dev/full.rej ] && fail "reports were left in /dev"
   expect_files a.il b.il c.il
 else
-  echo "skipped: /dev/full is missing or report names beside it exist"
+  echo "skipped: /dev/full is missing, /dev is read-only or report names beside it exist"
 fi
 
 # --- A file-size limit halfway through the output -----------------------------

@@ -1,0 +1,13 @@
+.assembly extern mscorlib
+{
+}
+.class public A
+{
+} // end of class A
+@@@
+.assembly extern mscorlib
+{
+}
+.assembly extern Extra
+{
+}

@@ -1,0 +1,8 @@
+.assembly extern mscorlib
+} // end of class Small.Box
+// *********** DISASSEMBLY COMPLETE ***********************
+@@@
+.assembly extern mscorlib
+}
+.assembly extern System.Core
+}
