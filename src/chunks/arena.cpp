@@ -2,7 +2,9 @@
 
 #include <sys/mman.h>
 
+#include <memory>
 #include <new>
+#include <vector>
 
 namespace arena {
 namespace {
@@ -38,6 +40,7 @@ void* Allocate(size_t size) {
   return bytes;
 }
 
+#ifndef ILGRAFT_PLAIN_HEAP
 char* AllocateText(size_t size, size_t room) {
   if (room > left) NewBlock(room);
   char* bytes = next;
@@ -52,5 +55,32 @@ bool Extend(const char* end, size_t more) {
   left -= more;
   return true;
 }
+#else
+// Sanitizer builds give every text a heap block of its own, so that reading
+// past a text's room is caught; the blocks stay reachable until the end.
+namespace {
+std::vector<std::unique_ptr<char[]>>& TextBlocks() {
+  static std::vector<std::unique_ptr<char[]>> blocks;
+  return blocks;
+}
+char* lastEnd = nullptr;
+size_t lastLeft = 0;
+}  // namespace
+
+char* AllocateText(size_t size, size_t room) {
+  TextBlocks().emplace_back(new char[room > 0 ? room : 1]);
+  char* bytes = TextBlocks().back().get();
+  lastEnd = bytes + size;
+  lastLeft = room - size;
+  return bytes;
+}
+
+bool Extend(const char* end, size_t more) {
+  if (end != lastEnd || more > lastLeft) return false;
+  lastEnd += more;
+  lastLeft -= more;
+  return true;
+}
+#endif
 
 }  // namespace arena
