@@ -25,9 +25,9 @@
 #include "fuzz_support.h"
 #include "merge/merge_documents.h"
 #include "merge/report.h"
-#include "reader/load_document.h"
-#include "reader/read_error.h"
-#include "reader/read_file.h"
+#include "listing/load_document.h"
+#include "listing/read_error.h"
+#include "listing/read_file.h"
 
 namespace {
 

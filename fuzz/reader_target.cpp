@@ -8,8 +8,8 @@
 #include <string>
 
 #include "fuzz_support.h"
-#include "reader/load_document.h"
-#include "reader/read_error.h"
+#include "listing/load_document.h"
+#include "listing/read_error.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string input(reinterpret_cast<const char*>(data), size);

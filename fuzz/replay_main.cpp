@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "driver/large_stack.h"
-#include "reader/read_file.h"
+#include "listing/read_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 

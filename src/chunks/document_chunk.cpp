@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "reader/assembly_ref_chunk.h"
-#include "reader/class_chunk.h"
+#include "listing/assembly_ref_chunk.h"
+#include "listing/class_chunk.h"
 
 namespace {
 bool SameClass(const Chunk& child, const Chunk& query) {

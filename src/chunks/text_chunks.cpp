@@ -1,6 +1,6 @@
 #include "chunks/text_chunks.h"
 
-#include "reader/line_reader.h"
+#include "listing/line_reader.h"
 
 namespace {
 const LineChunk theBlankLineMarker("\r\n");

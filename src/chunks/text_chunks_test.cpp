@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "reader/class_chunk.h"
-#include "reader/method_chunk.h"
-#include "reader/test_listing.h"
+#include "listing/class_chunk.h"
+#include "listing/method_chunk.h"
+#include "listing/test_listing.h"
 
 TEST(TextChunks, EqualityNeedsTheSameKindAndBytesOnly) {
   LineChunk line("// x\r\n");

@@ -15,9 +15,9 @@
 #include "driver/shrunk_input.h"
 #include "driver/summary.h"
 #include "merge/merge_documents.h"
-#include "reader/load_document.h"
-#include "reader/read_error.h"
-#include "reader/read_file.h"
+#include "listing/load_document.h"
+#include "listing/read_error.h"
+#include "listing/read_file.h"
 
 namespace {
 

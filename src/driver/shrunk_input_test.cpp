@@ -7,7 +7,7 @@
 #include <fstream>
 
 #include "driver/output_file.h"
-#include "reader/read_file.h"
+#include "listing/read_file.h"
 
 namespace fs = std::filesystem;
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <type_traits>
 
-#include "reader/field_chunk.h"
-#include "reader/method_chunk.h"
-#include "reader/property_chunk.h"
+#include "listing/field_chunk.h"
+#include "listing/method_chunk.h"
+#include "listing/property_chunk.h"
 
 namespace {
 

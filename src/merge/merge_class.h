@@ -1,7 +1,7 @@
 #pragma once
 
 #include "merge/report.h"
-#include "reader/class_chunk.h"
+#include "listing/class_chunk.h"
 
 // Applies the mod's changes of one class to the new release: the header
 // (attribute words, extends lines), every nested class, method, field and

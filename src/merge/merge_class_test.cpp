@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "merge/merged_for_test.h"
-#include "reader/method_chunk.h"
-#include "reader/test_listing.h"
+#include "listing/method_chunk.h"
+#include "listing/test_listing.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "chunks/text_chunks.h"
 #include "merge/merge_class.h"
-#include "reader/assembly_ref_chunk.h"
-#include "reader/class_chunk.h"
+#include "listing/assembly_ref_chunk.h"
+#include "listing/class_chunk.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "merge/merge_documents.h"
-#include "reader/test_listing.h"
+#include "listing/test_listing.h"
 
 // The release as written after the merge, with what was reported.
 struct Merged {

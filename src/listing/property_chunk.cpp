@@ -1,11 +1,11 @@
-#include "reader/property_chunk.h"
+#include "listing/property_chunk.h"
 
 #include <string>
 
-#include "reader/columns.h"
-#include "reader/line_reader.h"
-#include "reader/member_lines.h"
-#include "reader/read_error.h"
+#include "listing/columns.h"
+#include "listing/line_reader.h"
+#include "listing/member_lines.h"
+#include "listing/read_error.h"
 
 namespace {
 constexpr std::string_view kEndMarker = "// end of property ";

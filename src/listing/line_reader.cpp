@@ -1,4 +1,4 @@
-#include "reader/line_reader.h"
+#include "listing/line_reader.h"
 
 #include <cstring>
 

@@ -1,10 +1,10 @@
-#include "reader/assembly_ref_chunk.h"
+#include "listing/assembly_ref_chunk.h"
 
 #include <string>
 
-#include "reader/columns.h"
-#include "reader/line_reader.h"
-#include "reader/read_error.h"
+#include "listing/columns.h"
+#include "listing/line_reader.h"
+#include "listing/read_error.h"
 
 void AssemblyRefChunk::Parse(LineReader& in) {
   std::string_view header = in.ReadLine().value_or(std::string_view());

@@ -1,16 +1,16 @@
-#include "reader/read_children.h"
+#include "listing/read_children.h"
 
 #include <memory>
 #include <string>
 
 #include "chunks/text_chunks.h"
-#include "reader/assembly_ref_chunk.h"
-#include "reader/class_chunk.h"
-#include "reader/columns.h"
-#include "reader/field_chunk.h"
-#include "reader/method_chunk.h"
-#include "reader/property_chunk.h"
-#include "reader/read_error.h"
+#include "listing/assembly_ref_chunk.h"
+#include "listing/class_chunk.h"
+#include "listing/columns.h"
+#include "listing/field_chunk.h"
+#include "listing/method_chunk.h"
+#include "listing/property_chunk.h"
+#include "listing/read_error.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "reader/read_children.h"
+#include "listing/read_children.h"
 
 #include <gtest/gtest.h>
 
 #include "chunks/text_chunks.h"
-#include "reader/class_chunk.h"
-#include "reader/read_error.h"
-#include "reader/test_listing.h"
+#include "listing/class_chunk.h"
+#include "listing/read_error.h"
+#include "listing/test_listing.h"
 
 namespace {
 

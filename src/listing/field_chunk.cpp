@@ -1,10 +1,10 @@
-#include "reader/field_chunk.h"
+#include "listing/field_chunk.h"
 
 #include <string>
 
-#include "reader/columns.h"
-#include "reader/line_reader.h"
-#include "reader/read_error.h"
+#include "listing/columns.h"
+#include "listing/line_reader.h"
+#include "listing/read_error.h"
 
 void FieldChunk::Reset() { declaration = initializer = name = Text(); }
 

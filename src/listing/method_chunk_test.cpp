@@ -1,12 +1,12 @@
-#include "reader/method_chunk.h"
+#include "listing/method_chunk.h"
 
 #include <gtest/gtest.h>
 
-#include "reader/class_chunk.h"
-#include "reader/line_reader.h"
-#include "reader/property_chunk.h"
-#include "reader/read_error.h"
-#include "reader/test_listing.h"
+#include "listing/class_chunk.h"
+#include "listing/line_reader.h"
+#include "listing/property_chunk.h"
+#include "listing/read_error.h"
+#include "listing/test_listing.h"
 
 namespace {
 

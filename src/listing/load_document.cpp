@@ -1,9 +1,9 @@
-#include "reader/load_document.h"
+#include "listing/load_document.h"
 
-#include "reader/line_reader.h"
-#include "reader/read_children.h"
-#include "reader/read_error.h"
-#include "reader/read_file.h"
+#include "listing/line_reader.h"
+#include "listing/read_children.h"
+#include "listing/read_error.h"
+#include "listing/read_file.h"
 
 std::unique_ptr<DocumentChunk> ParseDocument(std::string path, ByteBuffer contents) {
   auto document = std::make_unique<DocumentChunk>(std::move(path), std::move(contents));

@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "chunks/document_chunk.h"
-#include "reader/load_document.h"
-#include "reader/read_error.h"
+#include "listing/load_document.h"
+#include "listing/read_error.h"
 
 // The text with every LF turned into CRLF, so test listings read naturally.
 inline std::string Crlf(std::string_view text) {

@@ -1,8 +1,8 @@
-#include "reader/line_reader.h"
+#include "listing/line_reader.h"
 
 #include <gtest/gtest.h>
 
-#include "reader/columns.h"
+#include "listing/columns.h"
 
 TEST(LineReader, ReadsThroughEachLfAndKeepsALastLineWithoutOne) {
   LineReader in("a\r\nb\nlast");

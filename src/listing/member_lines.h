@@ -8,7 +8,7 @@
 
 #include "chunks/chunk.h"
 #include "chunks/text.h"
-#include "reader/line_reader.h"
+#include "listing/line_reader.h"
 
 // The header from `skip` bytes into its line on, followed by every line
 // before the "{" line at `column`, which is consumed. Ends the run with

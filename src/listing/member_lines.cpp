@@ -1,7 +1,7 @@
-#include "reader/member_lines.h"
+#include "listing/member_lines.h"
 
-#include "reader/columns.h"
-#include "reader/read_error.h"
+#include "listing/columns.h"
+#include "listing/read_error.h"
 
 Text ReadSignature(LineReader& in, std::string_view header, size_t skip, size_t column,
                    const char* endOfInput) {

@@ -1,4 +1,4 @@
-#include "reader/read_file.h"
+#include "listing/read_file.h"
 
 #include <cerrno>
 #include <fcntl.h>

@@ -1,12 +1,12 @@
-#include "reader/class_chunk.h"
+#include "listing/class_chunk.h"
 
 #include <gtest/gtest.h>
 
 #include "chunks/text_chunks.h"
-#include "reader/line_reader.h"
-#include "reader/method_chunk.h"
-#include "reader/read_error.h"
-#include "reader/test_listing.h"
+#include "listing/line_reader.h"
+#include "listing/method_chunk.h"
+#include "listing/read_error.h"
+#include "listing/test_listing.h"
 
 namespace {
 

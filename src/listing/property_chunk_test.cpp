@@ -1,10 +1,10 @@
-#include "reader/property_chunk.h"
+#include "listing/property_chunk.h"
 
 #include <gtest/gtest.h>
 
-#include "reader/class_chunk.h"
-#include "reader/read_error.h"
-#include "reader/test_listing.h"
+#include "listing/class_chunk.h"
+#include "listing/read_error.h"
+#include "listing/test_listing.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "reader/assembly_ref_chunk.h"
+#include "listing/assembly_ref_chunk.h"
 
 #include <gtest/gtest.h>
 
-#include "reader/read_error.h"
-#include "reader/test_listing.h"
+#include "listing/read_error.h"
+#include "listing/test_listing.h"
 
 TEST(AssemblyRefChunk, ReadsNameAndBodyThroughTheFirstLineBeginningWithABrace) {
   std::string listing = Crlf(

@@ -1,4 +1,4 @@
-#include "reader/columns.h"
+#include "listing/columns.h"
 
 #include <climits>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "chunks/container_chunk.h"
-#include "reader/line_reader.h"
+#include "listing/line_reader.h"
 
 // Classes nested in more levels than this (a top-level class is one level)
 // are refused as a reading error rather than risking the stack.
