@@ -54,8 +54,8 @@ void FieldChunk::Assign(const FieldChunk& source) {
   name = source.name;
 }
 
-bool FieldChunk::Equals(const FieldChunk& other) const {
+bool FieldChunk::Equals(const FieldChunk& other, LetterCase letterCase) const {
   return name.view() == other.name.view() &&
-         EqualsIgnoringAsciiCase(declaration.view(), other.declaration.view()) &&
-         EqualsIgnoringAsciiCase(initializer.view(), other.initializer.view());
+         SameContent(declaration.view(), other.declaration.view(), letterCase) &&
+         SameContent(initializer.view(), other.initializer.view(), letterCase);
 }

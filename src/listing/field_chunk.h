@@ -19,7 +19,8 @@ class FieldChunk : public Chunk {
   std::optional<std::string_view> LookupKey() const override { return name.view(); }
 
   void Assign(const FieldChunk& source);
-  // Same name; declaration and initializer equal ignoring ASCII case.
-  bool Equals(const FieldChunk& other) const;
+  // Same name; declaration and initializer equal (ignoring ASCII case
+  // unless told otherwise).
+  bool Equals(const FieldChunk& other, LetterCase letterCase = LetterCase::Ignored) const;
   bool SameIdentity(const FieldChunk& other) const { return name.view() == other.name.view(); }
 };

@@ -51,7 +51,7 @@ void PropertyChunk::Assign(const PropertyChunk& source) {
   bodyText = source.bodyText;
 }
 
-bool PropertyChunk::Equals(const PropertyChunk& other) const {
+bool PropertyChunk::Equals(const PropertyChunk& other, LetterCase letterCase) const {
   return signature.view() == other.signature.view() &&
-         EqualsIgnoringAsciiCase(bodyText.view(), other.bodyText.view());
+         SameContent(bodyText.view(), other.bodyText.view(), letterCase);
 }

@@ -19,7 +19,8 @@ class PropertyChunk : public Chunk {
   std::optional<std::string_view> LookupKey() const override { return signature.view(); }
 
   void Assign(const PropertyChunk& source);
-  // Same signature exactly; bodies equal ignoring ASCII case.
-  bool Equals(const PropertyChunk& other) const;
+  // Same signature exactly; bodies equal (ignoring ASCII case unless told
+  // otherwise).
+  bool Equals(const PropertyChunk& other, LetterCase letterCase = LetterCase::Ignored) const;
   bool SameIdentity(const PropertyChunk& other) const { return signature.view() == other.signature.view(); }
 };

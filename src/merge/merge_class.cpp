@@ -7,26 +7,19 @@
 #include "listing/field_chunk.h"
 #include "listing/method_chunk.h"
 #include "listing/property_chunk.h"
+#include "merge/member_label.h"
 
 namespace {
 
-// How log lines name a member: "Method <end name>", "Field <class>.<name>",
-// "Property <end name>".
-std::string Label(const MethodChunk& method) { return "Method " + std::string(method.endName.view()); }
-
-std::string Label(const FieldChunk& field) {
-  auto& owner = static_cast<const ClassChunk&>(*field.parent);
-  return "Field " + std::string(owner.name.view()) + "." + std::string(field.name.view());
-}
-
-std::string Label(const PropertyChunk& property) {
-  return "Property " + std::string(property.endName.present() ? property.endName.view() : "(null)");
-}
+// A method applied to the release gets at least this maxstack: the mod's code
+// may need more stack than the method declared before.
+constexpr int kLeastAppliedMaxStack = 8;
 
 std::string Number(int value) { return std::to_string(value); }
 
 void MergeHeader(const ClassChunk& a, const ClassChunk& b, ClassChunk& c, Report& report) {
-  if (a.attributes.view() != b.attributes.view()) {
+  // Where the release already has the mod's header text there is nothing to do.
+  if (a.attributes.view() != b.attributes.view() && c.attributes.view() != b.attributes.view()) {
     if (a.attributes.view() != c.attributes.view()) {
       report.Log({"FAIL: Access modifiers for ", b.name.view(), " cannot be patched!\r\n"});
       ++report.failedCount;
@@ -35,6 +28,7 @@ void MergeHeader(const ClassChunk& a, const ClassChunk& b, ClassChunk& c, Report
     }
   }
   if (!b.extendsText.present() || SameText(a.extendsText, b.extendsText)) return;
+  if (SameText(c.extendsText, b.extendsText)) return;
   if (SameText(a.extendsText, c.extendsText)) {
     c.extendsText = b.extendsText;
     ++report.patchedCount;
@@ -64,15 +58,32 @@ bool Splice(const Member& n, ClassChunk& c) {
   return true;
 }
 
+// Whether the release's member already holds what the mod made of it. A
+// method would have been applied with its maxstack raised, so the mod's
+// method with that raise counts as well.
+template <typename Member>
+bool HasModsChange(const Member& release, const Member& n) {
+  if (release.Equals(n)) return true;
+  if constexpr (std::is_same_v<Member, MethodChunk>) {
+    if (n.maxStack < kLeastAppliedMaxStack) {
+      MethodChunk raised;
+      raised.Assign(n);
+      raised.maxStack = kLeastAppliedMaxStack;
+      return release.Equals(raised);
+    }
+  }
+  return false;
+}
+
 template <typename Member>
 void MergeNewMember(Member& n, ClassChunk* c, Report& report) {
   if (c) {
     // A class cannot hold two members of one identity: never add a second.
     if (auto* existing = static_cast<Member*>(c->FindChild(n))) {
       if (existing->Equals(n)) {
-        report.Log({"WARN: ", Label(n), " already exists in C!\r\n"});
+        report.Log({"WARN: ", MemberLabel(n), " already exists in C!\r\n"});
       } else {
-        report.Log({"FAIL: ", Label(n), " has a collision!\r\n"});
+        report.Log({"FAIL: ", MemberLabel(n), " has a collision!\r\n"});
         Reject(report, n);
       }
       return;
@@ -82,7 +93,7 @@ void MergeNewMember(Member& n, ClassChunk* c, Report& report) {
       return;
     }
   }
-  report.Log({"FAIL: ", Label(n), " couldn't be spliced!\r\n"});
+  report.Log({"FAIL: ", MemberLabel(n), " couldn't be spliced!\r\n"});
   Reject(report, n);
 }
 
@@ -95,13 +106,13 @@ void MergeMember(const ClassChunk* a, Member& n, ClassChunk* c, Report& report) 
     return;
   }
   auto* release = c ? static_cast<Member*>(c->FindChild(n)) : nullptr;
-  bool unchanged = original->Equals(n);
+  bool unchanged = original->Equals(n, LetterCase::Exact);
   if (unchanged) {
-    if (!release) report.Log({"WARN: ", Label(n), " was removed in C!\r\n"});
+    if (!release) report.Log({"WARN: ", MemberLabel(n), " was removed in C!\r\n"});
     return;
   }
   if (!release) {
-    report.Log({"FAIL: ", Label(n), " no longer exists in C!\r\n"});
+    report.Log({"FAIL: ", MemberLabel(n), " no longer exists in C!\r\n"});
     if constexpr (isMethod) {
       if (original->maxStack != n.maxStack) {
         report.Log({"FAIL: Method ", n.endName.view(), " has stack size alteration ", Number(original->maxStack),
@@ -113,14 +124,17 @@ void MergeMember(const ClassChunk* a, Member& n, ClassChunk* c, Report& report) 
   }
   if (original->Equals(*release)) {
     if constexpr (isMethod) {
-      // The mod's code may need more stack than the release's method declared.
-      if (n.maxStack < 8) n.maxStack = 8;
+      if (n.maxStack < kLeastAppliedMaxStack) n.maxStack = kLeastAppliedMaxStack;
     }
     release->Assign(n);
     ++report.patchedCount;
     return;
   }
-  report.Log({"FAIL: ", Label(n), " has a collision!\r\n"});
+  if (HasModsChange(*release, n)) {
+    report.Log({"WARN: ", MemberLabel(n), " already has the mod's change in C!\r\n"});
+    return;
+  }
+  report.Log({"FAIL: ", MemberLabel(n), " has a collision!\r\n"});
   if constexpr (isMethod) {
     if (original->maxStack != n.maxStack || release->maxStack < n.maxStack) {
       report.Log({"FAIL: Method ", n.endName.view(), " has stack size alteration ", Number(original->maxStack),
@@ -130,19 +144,20 @@ void MergeMember(const ClassChunk* a, Member& n, ClassChunk* c, Report& report) 
   Reject(report, n);
 }
 
-void MergeNestedClass(const ClassChunk* a, ClassChunk& b, ClassChunk& n, ClassChunk* c, Report& report,
+void MergeNestedClass(const ClassChunk* a, ClassChunk& n, ClassChunk* c, Report& report,
                       ClassComparison& comparison) {
   auto* original = a ? static_cast<const ClassChunk*>(a->FindChild(n)) : nullptr;
   if (!original) {
-    report.Log({"FAIL: Class ", b.name.view(), "/", n.name.view(), " has no counterpart in A.\r\n"});
+    report.Log({"FAIL: ", MemberLabel(n), " has no counterpart in A.\r\n"});
     Reject(report, n);
     return;
   }
   if (comparison.EqualsMutual(*original, n)) return;
   auto* release = c ? static_cast<ClassChunk*>(c->FindChild(n)) : nullptr;
   if (!release) {
-    report.Log({"FAIL: Class ", b.name.view(), "/", n.name.view(), " no longer exists in C!\r\n"});
-    ++report.failedCount;
+    report.Log({"FAIL: ", MemberLabel(n), " no longer exists in C!\r\n"});
+    // The record keeps the mod's changes inside the class, new members included.
+    Reject(report, n);
     return;
   }
   MergeClass(original, n, release, report, comparison);
@@ -155,7 +170,7 @@ void MergeClass(const ClassChunk* a, ClassChunk& b, ClassChunk* c, Report& repor
   for (Chunk* n = b.first; n; n = n->next) {
     switch (n->Kind()) {
       case ChunkKind::Class:
-        MergeNestedClass(a, b, static_cast<ClassChunk&>(*n), c, report, comparison);
+        MergeNestedClass(a, static_cast<ClassChunk&>(*n), c, report, comparison);
         break;
       case ChunkKind::Method:
         MergeMember(a, static_cast<MethodChunk&>(*n), c, report);

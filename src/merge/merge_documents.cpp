@@ -1,6 +1,7 @@
 #include "merge/merge_documents.h"
 
 #include "chunks/text_chunks.h"
+#include "merge/audit.h"
 #include "merge/merge_class.h"
 #include "listing/assembly_ref_chunk.h"
 #include "listing/class_chunk.h"
@@ -37,7 +38,9 @@ void MergeReference(const DocumentChunk& a, const AssemblyRefChunk& n, DocumentC
 }  // namespace
 
 void MergeDocuments(const DocumentChunk& a, DocumentChunk& b, DocumentChunk& c, Report& report) {
-  ClassComparison comparison;
+  // Whether the mod changed a class is decided exactly: a change of letter
+  // case alone is a change.
+  ClassComparison comparison(LetterCase::Exact);
   for (Chunk* n = b.first; n; n = n->next) {
     switch (n->Kind()) {
       case ChunkKind::AssemblyRef:
@@ -48,6 +51,14 @@ void MergeDocuments(const DocumentChunk& a, DocumentChunk& b, DocumentChunk& c, 
         ClassChunk* original = a.FindClass(mod);
         ClassChunk* release = c.FindClass(mod);
         if (original && comparison.EqualsMutual(*original, mod)) break;
+        if (!original && !release) {
+          // A new class that the release lacks has nowhere to go but whole
+          // into the reject file; its members on their own would be useless.
+          report.Log({"FAIL: Class ", mod.name.view(), " has no counterpart in A.\r\n"});
+          WriteReject(report, mod);
+          ++report.failedCount;
+          break;
+        }
         MergeClass(original, mod, release, report, comparison);
         break;
       }
@@ -55,4 +66,5 @@ void MergeDocuments(const DocumentChunk& a, DocumentChunk& b, DocumentChunk& c, 
         break;
     }
   }
+  AuditUncarriedChanges(a, b, c, report);
 }

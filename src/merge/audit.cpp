@@ -1,0 +1,128 @@
+#include "merge/audit.h"
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "chunks/text_chunks.h"
+#include "listing/class_chunk.h"
+#include "merge/member_label.h"
+
+namespace {
+
+// The plain lines that the line audit counts: not comments, braces or lines
+// that hold nothing but their line end.
+const LineChunk* CountedLine(const Chunk& chunk) {
+  if (chunk.Kind() != ChunkKind::Line) return nullptr;
+  auto& line = static_cast<const LineChunk&>(chunk);
+  std::string_view text = line.text.view();
+  return text == "\r\n" || text == "\n" ? nullptr : &line;
+}
+
+// A line as log lines show it: without its indentation and its line end.
+std::string_view Shown(std::string_view text) {
+  size_t start = text.find_first_not_of(" \t");
+  text.remove_prefix(start == std::string_view::npos ? text.size() : start);
+  if (text.ends_with('\n')) text.remove_suffix(1);
+  if (text.ends_with('\r')) text.remove_suffix(1);
+  return text;
+}
+
+class Audit {
+ public:
+  explicit Audit(Report& report) : report_(report) {}
+
+  void DeletedClasses(const DocumentChunk& a, const DocumentChunk& b, const DocumentChunk& c);
+  void Lines(const ContainerChunk& a, const ContainerChunk& b, const ContainerChunk& c, std::string_view place);
+  void Class(const ClassChunk& a, const ClassChunk& b, const ClassChunk& c);
+
+ private:
+  // How often one line text occurs in each of the three lists.
+  struct Counts {
+    int a = 0, b = 0, c = 0;
+    bool reported = false;
+  };
+
+  void Count(const ContainerChunk& list, int Counts::*side);
+  void Fail(std::initializer_list<std::string_view> pieces);
+
+  Report& report_;
+  std::unordered_map<std::string_view, Counts> counts_;
+};
+
+void Audit::Fail(std::initializer_list<std::string_view> pieces) {
+  report_.Log(pieces);
+  ++report_.failedCount;
+}
+
+void Audit::DeletedClasses(const DocumentChunk& a, const DocumentChunk& b, const DocumentChunk& c) {
+  for (const Chunk* m = a.first; m; m = m->next) {
+    if (m->Kind() != ChunkKind::Class) continue;
+    auto& deleted = static_cast<const ClassChunk&>(*m);
+    if (!b.FindClass(deleted) && c.FindClass(deleted)) {
+      Fail({"FAIL: Class ", deleted.name.view(), " was deleted by the mod but stays in C!\r\n"});
+    }
+  }
+}
+
+void Audit::Count(const ContainerChunk& list, int Counts::*side) {
+  for (const Chunk* chunk = list.first; chunk; chunk = chunk->next) {
+    if (const LineChunk* line = CountedLine(*chunk)) ++(counts_[line->text.view()].*side);
+  }
+}
+
+void Audit::Lines(const ContainerChunk& a, const ContainerChunk& b, const ContainerChunk& c, std::string_view place) {
+  counts_.clear();
+  Count(a, &Counts::a);
+  Count(b, &Counts::b);
+  Count(c, &Counts::c);
+  for (const Chunk* chunk = b.first; chunk; chunk = chunk->next) {
+    const LineChunk* line = CountedLine(*chunk);
+    if (!line) continue;
+    Counts& counts = counts_[line->text.view()];
+    if (counts.b > counts.a && counts.c < counts.b && !counts.reported) {
+      counts.reported = true;
+      Fail({"FAIL: Line added by the mod to ", place, " cannot be patched: ", Shown(line->text.view()), "\r\n"});
+      WriteReject(report_, *line);
+    }
+  }
+  for (const Chunk* chunk = a.first; chunk; chunk = chunk->next) {
+    const LineChunk* line = CountedLine(*chunk);
+    if (!line) continue;
+    Counts& counts = counts_[line->text.view()];
+    if (counts.b < counts.a && counts.c > counts.b && !counts.reported) {
+      counts.reported = true;
+      Fail({"FAIL: Line removed by the mod from ", place, " stays in C: ", Shown(line->text.view()), "\r\n"});
+    }
+  }
+}
+
+void Audit::Class(const ClassChunk& a, const ClassChunk& b, const ClassChunk& c) {
+  for (const Chunk* m = a.first; m; m = m->next) {
+    if (IsMember(m->Kind()) && !b.FindChild(*m) && c.FindChild(*m)) {
+      Fail({"FAIL: ", MemberLabel(*m), " was deleted by the mod but stays in C!\r\n"});
+    }
+  }
+  Lines(a, b, c, "class " + std::string(b.name.view()));
+  for (const Chunk* n = b.first; n; n = n->next) {
+    if (n->Kind() != ChunkKind::Class) continue;
+    auto* nestedA = static_cast<const ClassChunk*>(a.FindChild(*n));
+    auto* nestedC = static_cast<const ClassChunk*>(c.FindChild(*n));
+    if (nestedA && nestedC) Class(*nestedA, static_cast<const ClassChunk&>(*n), *nestedC);
+  }
+}
+
+}  // namespace
+
+void AuditUncarriedChanges(const DocumentChunk& a, const DocumentChunk& b, const DocumentChunk& c, Report& report) {
+  Audit audit(report);
+  audit.DeletedClasses(a, b, c);
+  audit.Lines(a, b, c, "the top level");
+  for (const Chunk* n = b.first; n; n = n->next) {
+    if (n->Kind() != ChunkKind::Class) continue;
+    auto& cls = static_cast<const ClassChunk&>(*n);
+    const ClassChunk* original = a.FindClass(cls);
+    const ClassChunk* release = c.FindClass(cls);
+    if (original && release) audit.Class(*original, cls, *release);
+  }
+}
