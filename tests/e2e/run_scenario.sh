@@ -11,6 +11,8 @@
 #   console.txt  what ilgraft prints
 #   out.log      the log (absent: no log may be left)
 #   out.rej      the reject file (absent: no reject file may be left)
+# A scenario's before_assembly.sh, if there is one, runs in the scratch
+# folder before the output is assembled, to finish it by hand as a user would.
 # Exits 77 (skipped) when a Mono tool is missing. The scratch folder is kept
 # for inspection.
 set -u -o pipefail
@@ -62,6 +64,9 @@ compare console.txt
 compare out.log
 compare out.rej
 
+if [ -f "$scenario/before_assembly.sh" ]; then
+  bash "$scenario/before_assembly.sh" || { echo "--- before_assembly.sh failed"; failed=1; }
+fi
 if ilasm /output:out.exe out.il > ilasm.txt 2>&1; then
   mono out.exe > run.txt 2> run.err || { cat run.err; failed=1; }
   compare run.txt
