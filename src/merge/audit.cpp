@@ -28,6 +28,19 @@ std::string_view Shown(std::string_view text) {
   return text;
 }
 
+// How often one line text occurs in each of the three lists.
+struct LineCounts {
+  int a = 0, b = 0, c = 0;
+  bool reported = false;
+};
+using CountsByText = std::unordered_map<std::string_view, LineCounts>;
+
+void Count(const ContainerChunk& list, int LineCounts::*side, CountsByText& counts) {
+  for (const Chunk* chunk = list.first; chunk; chunk = chunk->next) {
+    if (const LineChunk* line = CountedLine(*chunk)) ++(counts[line->text.view()].*side);
+  }
+}
+
 class Audit {
  public:
   explicit Audit(Report& report) : report_(report) {}
@@ -37,17 +50,9 @@ class Audit {
   void Class(const ClassChunk& a, const ClassChunk& b, const ClassChunk& c);
 
  private:
-  // How often one line text occurs in each of the three lists.
-  struct Counts {
-    int a = 0, b = 0, c = 0;
-    bool reported = false;
-  };
-
-  void Count(const ContainerChunk& list, int Counts::*side);
   void Fail(std::initializer_list<std::string_view> pieces);
 
   Report& report_;
-  std::unordered_map<std::string_view, Counts> counts_;
 };
 
 void Audit::Fail(std::initializer_list<std::string_view> pieces) {
@@ -65,23 +70,19 @@ void Audit::DeletedClasses(const DocumentChunk& a, const DocumentChunk& b, const
   }
 }
 
-void Audit::Count(const ContainerChunk& list, int Counts::*side) {
-  for (const Chunk* chunk = list.first; chunk; chunk = chunk->next) {
-    if (const LineChunk* line = CountedLine(*chunk)) ++(counts_[line->text.view()].*side);
-  }
-}
-
 void Audit::Lines(const ContainerChunk& a, const ContainerChunk& b, const ContainerChunk& c, std::string_view place) {
-  counts_.clear();
-  Count(a, &Counts::a);
-  Count(b, &Counts::b);
-  Count(c, &Counts::c);
+  // A map of its own for each place: most hold a handful of lines, and
+  // emptying one that a large place has grown would cost its whole size.
+  CountsByText counts;
+  Count(a, &LineCounts::a, counts);
+  Count(b, &LineCounts::b, counts);
+  Count(c, &LineCounts::c, counts);
   for (const Chunk* chunk = b.first; chunk; chunk = chunk->next) {
     const LineChunk* line = CountedLine(*chunk);
     if (!line) continue;
-    Counts& counts = counts_[line->text.view()];
-    if (counts.b > counts.a && counts.c < counts.b && !counts.reported) {
-      counts.reported = true;
+    LineCounts& count = counts[line->text.view()];
+    if (count.b > count.a && count.c < count.b && !count.reported) {
+      count.reported = true;
       Fail({"FAIL: Line added by the mod to ", place, " cannot be patched: ", Shown(line->text.view()), "\r\n"});
       WriteReject(report_, *line);
     }
@@ -89,9 +90,9 @@ void Audit::Lines(const ContainerChunk& a, const ContainerChunk& b, const Contai
   for (const Chunk* chunk = a.first; chunk; chunk = chunk->next) {
     const LineChunk* line = CountedLine(*chunk);
     if (!line) continue;
-    Counts& counts = counts_[line->text.view()];
-    if (counts.b < counts.a && counts.c > counts.b && !counts.reported) {
-      counts.reported = true;
+    LineCounts& count = counts[line->text.view()];
+    if (count.b < count.a && count.c > count.b && !count.reported) {
+      count.reported = true;
       Fail({"FAIL: Line removed by the mod from ", place, " stays in C: ", Shown(line->text.view()), "\r\n"});
     }
   }

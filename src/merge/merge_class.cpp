@@ -18,8 +18,10 @@ constexpr int kLeastAppliedMaxStack = 8;
 std::string Number(int value) { return std::to_string(value); }
 
 void MergeHeader(const ClassChunk& a, const ClassChunk& b, ClassChunk& c, Report& report) {
-  // Where the release already has the mod's header text there is nothing to do.
-  if (a.attributes.view() != b.attributes.view() && c.attributes.view() != b.attributes.view()) {
+  // A header text of the mod's that the release has already needs nothing.
+  bool modChangedAttributes = a.attributes.view() != b.attributes.view();
+  bool releaseHasModsAttributes = c.attributes.view() == b.attributes.view();
+  if (modChangedAttributes && !releaseHasModsAttributes) {
     if (a.attributes.view() != c.attributes.view()) {
       report.Log({"FAIL: Access modifiers for ", b.name.view(), " cannot be patched!\r\n"});
       ++report.failedCount;
@@ -27,8 +29,8 @@ void MergeHeader(const ClassChunk& a, const ClassChunk& b, ClassChunk& c, Report
       c.attributes = b.attributes;
     }
   }
-  if (!b.extendsText.present() || SameText(a.extendsText, b.extendsText)) return;
-  if (SameText(c.extendsText, b.extendsText)) return;
+  bool modChangedExtends = b.extendsText.present() && !SameText(a.extendsText, b.extendsText);
+  if (!modChangedExtends || SameText(c.extendsText, b.extendsText)) return;
   if (SameText(a.extendsText, c.extendsText)) {
     c.extendsText = b.extendsText;
     ++report.patchedCount;
