@@ -19,6 +19,26 @@ const LineChunk* CountedLine(const Chunk& chunk) {
   return text == "\r\n" || text == "\n" ? nullptr : &line;
 }
 
+const LineChunk* NextCountedLine(const Chunk* chunk) {
+  for (; chunk; chunk = chunk->next) {
+    if (const LineChunk* line = CountedLine(*chunk)) return line;
+  }
+  return nullptr;
+}
+
+// Whether both lists hold the same counted lines in the same order, as they
+// do wherever the mod left the lines alone: then no text is more frequent in
+// either, and there is nothing to count.
+bool SameCountedLines(const ContainerChunk& a, const ContainerChunk& b) {
+  const LineChunk* x = NextCountedLine(a.first);
+  const LineChunk* y = NextCountedLine(b.first);
+  while (x && y && x->text.view() == y->text.view()) {
+    x = NextCountedLine(x->next);
+    y = NextCountedLine(y->next);
+  }
+  return !x && !y;
+}
+
 // A line as log lines show it: without its indentation and its line end.
 std::string_view Shown(std::string_view text) {
   size_t start = text.find_first_not_of(" \t");
@@ -71,6 +91,7 @@ void Audit::DeletedClasses(const DocumentChunk& a, const DocumentChunk& b, const
 }
 
 void Audit::Lines(const ContainerChunk& a, const ContainerChunk& b, const ContainerChunk& c, std::string_view place) {
+  if (SameCountedLines(a, b)) return;
   // A map of its own for each place: most hold a handful of lines, and
   // emptying one that a large place has grown would cost its whole size.
   CountsByText counts;

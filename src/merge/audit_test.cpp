@@ -36,6 +36,7 @@ TEST(Audit, ReportsLinesByHowOftenEachListHasThem) {
       {".x\n", ".x\n.x\n", ".x\n", added + ".x\r\n"},
       {".x\n.x\n", ".x\n", ".x\n", ""},
       {".x\n", "", "", ""},
+      {".x\n.y\n", ".y\n.x\n", "", ""},  // moved, not added
       {".x\n.x\n", "", ".x\n", removed + ".x\r\n"},
       {"", " \t.tab\n", "", added + ".tab\r\n"},
       // Comments and lines that hold nothing but their line end do not count.
