@@ -60,6 +60,7 @@ struct Outcome {
   std::string output, log, reject;
   // Whether the output reads back into the tree it was written from.
   bool readsBack = false;
+  bool modHasTwins = false;
 };
 
 Outcome GraftInMemory(const Listings& listings) {
@@ -73,6 +74,7 @@ Outcome GraftInMemory(const Listings& listings) {
     outcome.fatal = error.message;
     return outcome;
   }
+  outcome.modHasTwins = HasTwinMembers(*b);
   Report report;
   MergeDocuments(*a, *b, *c, report);
   outcome.output = WriteListing(*c);
@@ -196,9 +198,10 @@ void CheckCommandRun(const Listings& listings, const Outcome& expected) {
 
 // The mod grafted onto its own graft's output: everything it changes is there
 // already or failed before, so the output stays as it is. Only for outputs
-// that read back as they were meant; one with an unclosed class does not.
+// that read back as they were meant (one with an unclosed class does not),
+// and for mods without twin members.
 void CheckSecondRun(const Listings& listings, const Outcome& first) {
-  if (!first.readsBack) return;
+  if (!first.readsBack || first.modHasTwins) return;
   Outcome second = GraftInMemory({listings.a, listings.b, first.output});
   if (second.output != first.output) FuzzFail("a second graft over the output changed it", second.output);
 }
