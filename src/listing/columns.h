@@ -9,6 +9,10 @@
 // matches (".methodX" has ".method" at its column).
 bool KeywordAt(std::string_view line, std::string_view keyword, size_t column);
 
+// Where the rest of a header line begins: after the keyword at `column` and
+// the one character that follows it, which is not looked at.
+constexpr size_t AfterKeyword(size_t column, std::string_view keyword) { return column + keyword.size() + 1; }
+
 // The bytes of `line` from `column` on; empty when the line is shorter.
 std::string_view RestFrom(std::string_view line, size_t column);
 

@@ -18,7 +18,7 @@ void PropertyChunk::Parse(LineReader& in) {
   size_t column = 2 * static_cast<size_t>(depth);
   auto header = in.ReadLine();
   if (!header) throw ReadError{"FATAL ERROR: Unexpected end of file reading property data!\n"};
-  signature = ReadSignature(in, *header, column + 10, column,
+  signature = ReadSignature(in, *header, AfterKeyword(column, kKeyword), column,
                             "FATAL ERROR: Unexpected end of file encountered: could't read property sig!\n");
   while (true) {
     auto line = in.ReadLine();
@@ -37,7 +37,7 @@ void PropertyChunk::Parse(LineReader& in) {
 void PropertyChunk::Write(OutputBuffer& out) const {
   int depth = Depth();
   out.Put(prefix.view());
-  WriteOpening(out, depth, ".property", signature);
+  WriteOpening(out, depth, kKeyword, signature);
   out.Put(bodyText.view());
   WriteClosing(out, depth, kEndMarker, endName);
   WriteBlankLines(out);

@@ -14,6 +14,9 @@
 
 namespace {
 
+// Declares an exported type (a forwarder to another assembly), not a class.
+constexpr std::string_view kExportedType = ".class extern ";
+
 // Which chunk begins at `line` in a container of depth `depth`.
 std::unique_ptr<Chunk> Recognise(std::string_view line, const ContainerChunk& container, int depth) {
   if (depth >= 0) {
@@ -21,10 +24,9 @@ std::unique_ptr<Chunk> Recognise(std::string_view line, const ContainerChunk& co
     if (KeywordAt(line, "{", braceColumn)) return std::make_unique<BraceChunk>(true);
     if (KeywordAt(line, "}", braceColumn)) return std::make_unique<BraceChunk>(false);
   }
-  if (KeywordAt(line, ".assembly extern", 0)) return std::make_unique<AssemblyRefChunk>();
+  if (KeywordAt(line, AssemblyRefChunk::kKeyword, 0)) return std::make_unique<AssemblyRefChunk>();
   size_t column = 2 * static_cast<size_t>(depth + 1);
-  // ".class extern " declares an exported type (a forwarder), not a class.
-  if (KeywordAt(line, ".class", column) && RestFrom(line, column).substr(0, 14) != ".class extern ") {
+  if (KeywordAt(line, ClassChunk::kKeyword, column) && !RestFrom(line, column).starts_with(kExportedType)) {
     if (depth + 2 > kMaxClassDepth) {
       throw ReadError{"FATAL ERROR: Classes nested more than " + std::to_string(kMaxClassDepth) +
                       " levels deep!\n"};
@@ -32,9 +34,9 @@ std::unique_ptr<Chunk> Recognise(std::string_view line, const ContainerChunk& co
     return std::make_unique<ClassChunk>();
   }
   if (container.Kind() == ChunkKind::Class) {
-    if (KeywordAt(line, ".method", column)) return std::make_unique<MethodChunk>();
-    if (KeywordAt(line, ".field", column)) return std::make_unique<FieldChunk>();
-    if (KeywordAt(line, ".property", column)) return std::make_unique<PropertyChunk>();
+    if (KeywordAt(line, MethodChunk::kKeyword, column)) return std::make_unique<MethodChunk>();
+    if (KeywordAt(line, FieldChunk::kKeyword, column)) return std::make_unique<FieldChunk>();
+    if (KeywordAt(line, PropertyChunk::kKeyword, column)) return std::make_unique<PropertyChunk>();
   }
   if (KeywordAt(line, "//", column)) return std::make_unique<CommentChunk>();
   if (line == "\r\n") return nullptr;
