@@ -6,8 +6,6 @@
 #include "listing/line_reader.h"
 #include "listing/read_error.h"
 
-void FieldChunk::Reset() { declaration = initializer = name = Text(); }
-
 void FieldChunk::Parse(LineReader& in) {
   size_t column = 2 * static_cast<size_t>(Depth());
   auto read = in.ReadLine();
@@ -49,7 +47,6 @@ void FieldChunk::Write(OutputBuffer& out) const {
 
 void FieldChunk::Assign(const FieldChunk& source) {
   CopyCommon(source);
-  Reset();
   declaration = source.declaration;
   initializer = source.initializer;
   name = source.name;

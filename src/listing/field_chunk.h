@@ -14,7 +14,6 @@ class FieldChunk : public Chunk {
   // The last word before the initializer (or the line end); may be empty.
   Text name;
 
-  void Reset() override;
   ChunkKind Kind() const override { return ChunkKind::Field; }
   void Parse(LineReader& in) override;
   void Write(OutputBuffer& out) const override;

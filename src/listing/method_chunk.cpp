@@ -34,10 +34,6 @@ bool TakeNumber(std::string_view line, std::string_view marker, int& value) {
 }
 }  // namespace
 
-void MethodChunk::Reset() {
-  rawSignature = signatureKey = wholeSignatureKey = headText = bodyText = endName = Text();
-}
-
 void MethodChunk::Parse(LineReader& in) {
   int depth = Depth();
   size_t column = 2 * static_cast<size_t>(depth);
@@ -140,7 +136,6 @@ std::optional<std::string_view> MethodChunk::LookupKey() const {
 
 void MethodChunk::Assign(const MethodChunk& source) {
   CopyCommon(source);
-  Reset();
   rawSignature = source.rawSignature;
   headText = source.headText;
   bodyText = source.bodyText;

@@ -26,7 +26,6 @@ class MethodChunk : public Chunk {
   // The name on the closing line's end comment, or "***UNKNOWN NAME***".
   Text endName;
 
-  void Reset() override;
   ChunkKind Kind() const override { return ChunkKind::Method; }
   void Parse(LineReader& in) override;
   void Write(OutputBuffer& out) const override;

@@ -11,8 +11,6 @@ namespace {
 constexpr std::string_view kEndMarker = "// end of property ";
 }
 
-void PropertyChunk::Reset() { endName = signature = bodyText = Text(); }
-
 void PropertyChunk::Parse(LineReader& in) {
   int depth = Depth();
   size_t column = 2 * static_cast<size_t>(depth);
@@ -45,7 +43,6 @@ void PropertyChunk::Write(OutputBuffer& out) const {
 
 void PropertyChunk::Assign(const PropertyChunk& source) {
   CopyCommon(source);
-  Reset();
   signature = source.signature;
   endName = source.endName;
   bodyText = source.bodyText;

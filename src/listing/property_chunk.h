@@ -14,7 +14,6 @@ class PropertyChunk : public Chunk {
   // The lines between the brace lines, verbatim; absent when there are none.
   Text bodyText;
 
-  void Reset() override;
   ChunkKind Kind() const override { return ChunkKind::Property; }
   void Parse(LineReader& in) override;
   void Write(OutputBuffer& out) const override;

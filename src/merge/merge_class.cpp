@@ -63,7 +63,6 @@ bool Splice(const Member& n, ClassChunk& c) {
   if (!anchor) return false;
   anchor->blankLines = p->blankLines;
   auto copy = std::make_unique<Member>();
-  copy->CopyCommon(n);
   copy->Assign(n);
   c.InsertAfter(*anchor, std::move(copy));
   return true;
