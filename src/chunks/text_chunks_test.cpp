@@ -83,5 +83,4 @@ TEST(TextChunks, DepthCountsAncestors) {
   auto& outer = ChildAs<ClassChunk>(*document, 0);
   EXPECT_EQ(outer.Depth(), 0);
   EXPECT_EQ(ChildAt(outer, 1)->Depth(), 1);
-  EXPECT_EQ(blankLineMarker->text.view(), "\r\n");
 }

@@ -17,7 +17,8 @@ namespace {
 // Declares an exported type (a forwarder to another assembly), not a class.
 constexpr std::string_view kExportedType = ".class extern ";
 
-// Which chunk begins at `line` in a container of depth `depth`.
+// Which chunk begins at `line` in a container of depth `depth`; null for an
+// empty line.
 std::unique_ptr<Chunk> Recognise(std::string_view line, const ContainerChunk& container, int depth) {
   if (depth >= 0) {
     size_t braceColumn = 2 * static_cast<size_t>(depth);
@@ -43,37 +44,37 @@ std::unique_ptr<Chunk> Recognise(std::string_view line, const ContainerChunk& co
   return std::make_unique<LineChunk>();
 }
 
-Chunk* ReadChunkAtDepth(ContainerChunk& container, int depth, LineReader& in) {
+ReadResult ReadChunkAtDepth(ContainerChunk& container, int depth, LineReader& in) {
   size_t start = in.Tell();
   auto line = in.ReadLine();
-  if (!line) return nullptr;
+  if (!line) return {Found::End, nullptr};
   std::unique_ptr<Chunk> chunk = Recognise(*line, container, depth);
-  if (!chunk) return const_cast<LineChunk*>(blankLineMarker);
+  if (!chunk) return {Found::BlankLine, nullptr};
   in.Seek(start);
   chunk->parent = &container;
   chunk->Parse(in);
-  return chunk.release();
+  return {Found::Chunk, std::move(chunk)};
 }
 
 }  // namespace
 
-Chunk* ReadChunk(ContainerChunk& container, LineReader& in) {
+ReadResult ReadChunk(ContainerChunk& container, LineReader& in) {
   return ReadChunkAtDepth(container, container.Depth(), in);
 }
 
 void ReadChildren(ContainerChunk& container, LineReader& in) {
   int depth = container.Depth();
-  while (Chunk* read = ReadChunkAtDepth(container, depth, in)) {
-    std::unique_ptr<Chunk> chunk;
-    if (read == blankLineMarker) {
+  while (true) {
+    ReadResult read = ReadChunkAtDepth(container, depth, in);
+    if (read.found == Found::End) return;
+    std::unique_ptr<Chunk> chunk = std::move(read.chunk);
+    if (read.found == Found::BlankLine) {
       // An empty line counts on the chunk above it unless nothing can take it.
       if (container.last && container.last->Kind() != ChunkKind::Comment) {
         ++container.last->blankLines;
         continue;
       }
-      chunk = blankLineMarker->Copy();
-    } else {
-      chunk.reset(read);
+      chunk = std::make_unique<LineChunk>("\r\n");
     }
     Chunk* last = container.last;
     if (last && last->Kind() == ChunkKind::Comment) {
