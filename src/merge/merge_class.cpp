@@ -1,5 +1,6 @@
 #include "merge/merge_class.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -11,11 +12,11 @@
 
 namespace {
 
-// A method applied to the release gets at least this maxstack: the mod's code
-// may need more stack than the method declared before.
-constexpr int kLeastAppliedMaxStack = 8;
-
 std::string Number(int value) { return std::to_string(value); }
+
+// The mod's code may need more stack than its method declared; an applied
+// method gets at least the assembler's default.
+constexpr int kAppliedMaxStackFloor = 8;
 
 void MergeHeader(const ClassChunk& a, const ClassChunk& b, ClassChunk& c, Report& report) {
   // A header text of the mod's that the release has already needs nothing.
@@ -54,7 +55,6 @@ bool Splice(const Member& n, ClassChunk& c) {
   if (!anchor) return false;
   anchor->blankLines = p->blankLines;
   auto copy = std::make_unique<Member>();
-  copy->CopyCommon(n);
   copy->Assign(n);
   c.InsertAfter(*anchor, std::move(copy));
   return true;
@@ -67,10 +67,10 @@ template <typename Member>
 bool HasModsChange(const Member& release, const Member& n) {
   if (release.Equals(n)) return true;
   if constexpr (std::is_same_v<Member, MethodChunk>) {
-    if (n.maxStack < kLeastAppliedMaxStack) {
+    if (n.maxStack < kAppliedMaxStackFloor) {
       MethodChunk raised;
       raised.Assign(n);
-      raised.maxStack = kLeastAppliedMaxStack;
+      raised.maxStack = kAppliedMaxStackFloor;
       return release.Equals(raised);
     }
   }
@@ -125,10 +125,8 @@ void MergeMember(const ClassChunk* a, Member& n, ClassChunk* c, Report& report) 
     return;
   }
   if (original->Equals(*release)) {
-    if constexpr (isMethod) {
-      if (n.maxStack < kLeastAppliedMaxStack) n.maxStack = kLeastAppliedMaxStack;
-    }
     release->Assign(n);
+    if constexpr (isMethod) release->maxStack = std::max(release->maxStack, kAppliedMaxStackFloor);
     ++report.patchedCount;
     return;
   }
