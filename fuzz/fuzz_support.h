@@ -22,7 +22,8 @@ std::string DescribeTree(const ContainerChunk& container);
 bool AllClassesClosed(const ContainerChunk& container);
 
 // Whether a class holds two members of one identity, or the document two
-// top-level classes of one name. The merge finds a new member's place by the
-// identity of the member before it, so with such twins a member the first
-// graft could not place may find the other twin's copy in a second graft.
+// top-level classes or two assembly references of one name. The merge finds
+// a new member's place by the identity of the one before it, so with such
+// twins a member that the first graft could not place may find the other
+// twin's copy in a second graft.
 bool HasTwinMembers(const ContainerChunk& container);
