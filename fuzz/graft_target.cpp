@@ -3,10 +3,11 @@
 // missing B or C is taken to be A. Every input is read and merged in memory,
 // and the merged listing, when its classes are all closed, must read back
 // into the same tree. Grafting the same mod again onto the merged listing
-// must change nothing: the second output is the first byte for byte. One input in eight also goes through the command's own
-// run in a scratch folder, which must agree with the in-memory result byte
-// for byte: the same output listing and reports when all three listings
-// read, and otherwise the same fatal message, status 1 and no file written.
+// must change nothing: the second output is the first byte for byte. One
+// input in eight also goes through the command's own run in a scratch
+// folder, which must agree with the in-memory result byte for byte: the same
+// output listing and reports when all three listings read, and otherwise the
+// same fatal message, status 1 and no file written.
 #include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>

@@ -25,7 +25,8 @@ TEST(MergeDocuments, AReferenceFromAModWithoutFinalLineEndDoesNotSwallowTheNextL
 
 TEST(MergeDocuments, ANewClassThatTheReleaseLacksIsRejectedWhole) {
   std::string a = Crlf(".class public A\n{\n}\n");
-  std::string added = Crlf(".class public New\n       extends A\n{\n  .custom instance void Tag::.ctor() = ( 01 00 00 00 )\n"
+  std::string added = Crlf(".class public New\n       extends A\n{\n"
+                           "  .custom instance void Tag::.ctor() = ( 01 00 00 00 )\n"
                            "  .field int32 f\n  .class nested public Inner\n  {\n  }\n}\n");
   Merged merged = Merge(a, a + added, a);
   EXPECT_EQ(merged.output, a);
