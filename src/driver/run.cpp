@@ -12,6 +12,7 @@
 
 #include "driver/output_file.h"
 #include "driver/report_names.h"
+#include "driver/run_files.h"
 #include "driver/shrunk_input.h"
 #include "driver/summary.h"
 #include "merge/merge_documents.h"
@@ -51,21 +52,32 @@ bool SameFile(const std::string& a, const std::string& b) {
          first.st_ino == second.st_ino;
 }
 
-// Creates (or empties) a report file; -1 when it cannot, or when the name
-// is that of an input listing, which emptying would destroy.
+// Creates (or empties) a report file, one of the run's files; -1 when it
+// cannot, or when the name is that of an input listing, which emptying would
+// destroy.
 int CreateReportFile(const std::string& path, std::initializer_list<const std::string*> inputs) {
   for (const std::string* input : inputs) {
     if (SameFile(path, *input)) return -1;
   }
-  return ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  StopSignalsHeld held;
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd >= 0) TrackRunFile(path);
+  return fd;
 }
 
 // Flushes and closes one report, then removes it when nothing was written.
 bool FinishReport(OutputBuffer& buffer, int fd, const std::string& path) {
   bool written = buffer.Flush();
   bool closed = ::close(fd) == 0;
-  if (written && closed && buffer.total() == 0) ::unlink(path.c_str());
+  if (written && closed && buffer.total() == 0) RemoveRunFile(path);
   return written && closed;
+}
+
+// Ends a run that failed after it made files: it leaves none of them.
+int Fail(std::initializer_list<std::string_view> message) {
+  RemoveRunFiles();
+  Say(message);
+  return 1;
 }
 
 struct Listings {
@@ -95,6 +107,7 @@ int Graft(const std::string& pathA, const std::string& pathB, const std::string&
   }
   ReportNames names = MakeReportNames(outputPath);
   EndRunCleanlyIfAnInputShrinks();
+  RemoveRunFilesWhenStopped();
   Listings listings = ReadListings(pathA, pathB, pathC);
 
   int logFd = CreateReportFile(names.log, {&pathA, &pathB, &pathC});
@@ -105,31 +118,29 @@ int Graft(const std::string& pathA, const std::string& pathB, const std::string&
   int rejectFd = CreateReportFile(names.reject, {&pathA, &pathB, &pathC});
   if (rejectFd < 0) {
     ::close(logFd);
-    ::unlink(names.log.c_str());
-    Say({"FAIL: Couldn't open ", names.reject, " for writing!\r\n"});
-    return 1;
+    return Fail({"FAIL: Couldn't open ", names.reject, " for writing!\r\n"});
   }
+  // What is written for an LF listing gets its LF line ends back.
+  bool lfLineEnds = listings.c->lfLineEnds;
   Report report(logFd, rejectFd);
+  if (lfLineEnds) {
+    report.logFile.UseLfLineEnds();
+    report.rejectFile.UseLfLineEnds();
+  }
   MergeDocuments(*listings.a, *listings.b, *listings.c, report);
   Say(" Done.\r\n");
   bool logWritten = FinishReport(report.logFile, logFd, names.log);
   bool rejectWritten = FinishReport(report.rejectFile, rejectFd, names.reject);
   if (!logWritten || !rejectWritten) {
-    Say({"FAIL: Couldn't write ", logWritten ? names.reject : names.log, "!\r\n"});
-    return 1;
+    return Fail({"FAIL: Couldn't write ", logWritten ? names.reject : names.log, "!\r\n"});
   }
 
   OutputFile output;
-  if (!output.Open(outputPath)) {
-    Say({"FAIL: Couldn't open ", outputPath, " for writing!\r\n"});
-    return 1;
-  }
+  if (!output.Open(outputPath)) return Fail({"FAIL: Couldn't open ", outputPath, " for writing!\r\n"});
+  if (lfLineEnds) output.buffer().UseLfLineEnds();
   Say({"Writing ", outputPath, "..."});
   listings.c->Write(output.buffer());
-  if (!output.Commit()) {
-    Say({"FAIL: Couldn't write ", outputPath, "!\r\n"});
-    return 1;
-  }
+  if (!output.Commit()) return Fail({"FAIL: Couldn't write ", outputPath, "!\r\n"});
   Say(" Done!\r\n");
   Say(Summary(report.patchedCount, report.failedCount));
   return 0;
@@ -158,6 +169,7 @@ int Run(int argc, char** argv) {
   } catch (const ReadError& error) {
     Say(error.message);
   } catch (const std::bad_alloc&) {
+    RemoveRunFiles();
     Say("FATAL ERROR: Out of memory!\n");
   }
   return 1;
