@@ -4,13 +4,18 @@
 #   run_scenario.sh ILGRAFT SCENARIO_DIR SCRATCH
 #
 # a.cs (a release), b.cs (a mod of it) and c.cs (the next release) are each
-# compiled with mcs, disassembled with ikdasm and converted to CRLF; ilgraft
-# grafts the mod onto the next release; the output listing is assembled with
-# ilasm and run with mono. Compared byte for byte with SCENARIO_DIR/expected/:
+# compiled with mcs and disassembled with ikdasm; ilgraft grafts the mod onto
+# the next release; the output listing is assembled with ilasm and run with
+# mono. Compared byte for byte with SCENARIO_DIR/expected/:
 #   run.txt      what the grafted program prints
 #   console.txt  what ilgraft prints
 #   out.log      the log (absent: no log may be left)
 #   out.rej      the reject file (absent: no reject file may be left)
+# This is done twice: on the listings converted to CRLF line ends, and in lf/
+# on the listings as ikdasm writes them, with LF line ends (and CR LF after
+# the first piece of each long string literal that it splits). There the
+# output, the log and the reject file must come with LF line ends, be those
+# of the CRLF run otherwise, and the program must behave the same.
 # Exits 77 (skipped) when a Mono tool is missing. The scratch folder is kept
 # for inspection.
 set -u -o pipefail
@@ -33,41 +38,56 @@ for version in a b c; do
   # The same assembly name for all three, as for real releases.
   mcs -out:"$version/prog.exe" "$scenario/$version.cs" > "$version/mcs.txt" 2>&1 ||
     { cat "$version/mcs.txt"; fail "$version.cs does not compile"; }
-  ikdasm "$version/prog.exe" | sed 's/\r\?$/\r/' > "$version.il" && [ -s "$version.il" ] ||
+  mkdir -p lf
+  ikdasm "$version/prog.exe" > "lf/$version.il" && [ -s "lf/$version.il" ] ||
     fail "could not disassemble $version/prog.exe"
+  sed 's/\r*$/\r/' "lf/$version.il" > "$version.il"
 done
 
-"$ilgraft" a.il b.il c.il out.il > console.txt
-status=$?
-[ "$status" = 0 ] || { cat -A console.txt; fail "ilgraft exit status $status"; }
-
 failed=0
-compare() {
+# Compares a file of the run with the expected one, given with the line ends
+# of the run (a filter: cat or LF line ends).
+compare() {  # file, line-end filter
   local name=$1 expected="$scenario/expected/$1"
   if [ -f "$expected" ]; then
-    if ! cmp -s "$expected" "$name"; then
-      echo "--- $name differs (expected, then actual):"
-      cat -A "$expected" | head -60
+    if ! cmp -s <("$2" < "$expected") "$name"; then
+      echo "--- $PWD/$name differs (expected, then actual):"
+      "$2" < "$expected" | cat -A | head -60
       echo "---"
       cat -A "$name" 2>/dev/null | head -60
       failed=1
     fi
   elif [ -e "$name" ]; then
-    echo "--- $name should not exist, but holds:"
+    echo "--- $PWD/$name should not exist, but holds:"
     cat -A "$name" | head -60
     failed=1
   fi
 }
-compare console.txt
-compare out.log
-compare out.rej
+lf_line_ends() { sed 's/\r$//'; }
 
-if ilasm /output:out.exe out.il > ilasm.txt 2>&1; then
-  mono out.exe > run.txt 2> run.err || { cat run.err; failed=1; }
-  compare run.txt
-else
-  cat ilasm.txt
-  echo "--- the output listing does not assemble"
+# Grafts the listings of the current folder, assembles the output and runs it.
+graft_and_run() {  # line-end filter of the output
+  "$ilgraft" a.il b.il c.il out.il > console.txt
+  status=$?
+  [ "$status" = 0 ] || { cat -A console.txt; fail "ilgraft exit status $status in $PWD"; }
+  compare console.txt cat
+  compare out.log "$1"
+  compare out.rej "$1"
+  if ilasm /output:out.exe out.il > ilasm.txt 2>&1; then
+    mono out.exe > run.txt 2> run.err || { cat run.err; failed=1; }
+    compare run.txt cat
+  else
+    cat ilasm.txt
+    echo "--- $PWD/out.il does not assemble"
+    failed=1
+  fi
+}
+
+graft_and_run cat
+(cd lf && graft_and_run lf_line_ends; exit $failed) || failed=1
+if grep -q $'\r' lf/out.il; then
+  echo "--- lf/out.il has CR LF line ends"
   failed=1
 fi
+lf_line_ends < out.il | cmp -s - lf/out.il || { echo "--- lf/out.il is not out.il with LF line ends"; failed=1; }
 exit $failed
