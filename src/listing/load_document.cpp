@@ -20,9 +20,10 @@ std::unique_ptr<DocumentChunk> ParseListingFile(std::string path, ByteBuffer con
     throw ReadError{"FATAL ERROR: " + path + " is a compiled assembly, not a listing; disassemble it first!\n"};
   }
   LineEnds ends = CountLineEnds(contents.view());
-  if (!ends.MostlyLf()) return ParseDocument(std::move(path), std::move(contents));
-  auto document = ParseDocument(std::move(path), WithCrlfLineEnds(contents.view(), ends));
-  document->lfLineEnds = true;
+  // The file's own bytes are let go as soon as they are converted.
+  if (ends.MostlyLf()) contents = WithCrlfLineEnds(contents.view(), ends);
+  auto document = ParseDocument(std::move(path), std::move(contents));
+  document->lfLineEnds = ends.MostlyLf();
   return document;
 }
 
