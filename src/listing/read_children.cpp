@@ -7,6 +7,7 @@
 #include "listing/assembly_ref_chunk.h"
 #include "listing/class_chunk.h"
 #include "listing/columns.h"
+#include "listing/event_chunk.h"
 #include "listing/field_chunk.h"
 #include "listing/method_chunk.h"
 #include "listing/property_chunk.h"
@@ -35,6 +36,7 @@ std::unique_ptr<Chunk> Recognise(std::string_view line, const ContainerChunk& co
     if (KeywordAt(line, ".method", column)) return std::make_unique<MethodChunk>();
     if (KeywordAt(line, ".field", column)) return std::make_unique<FieldChunk>();
     if (KeywordAt(line, ".property", column)) return std::make_unique<PropertyChunk>();
+    if (KeywordAt(line, ".event", column)) return std::make_unique<EventChunk>();
   }
   if (KeywordAt(line, "//", column)) return std::make_unique<CommentChunk>();
   if (line == "\r\n") return nullptr;

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "listing/accessor_block_chunk.h"
+
+// An ".event" declaration with its body.
+class EventChunk : public AccessorBlockChunk {
+ public:
+  EventChunk();
+};
