@@ -7,13 +7,11 @@
 #include "listing/member_lines.h"
 #include "listing/read_error.h"
 
-void AccessorBlockChunk::Reset() { endName = signature = bodyText = Text(); }
-
 void AccessorBlockChunk::Parse(LineReader& in) {
   size_t column = 2 * static_cast<size_t>(Depth());
   auto header = in.ReadLine();
   if (!header) throw ReadError{traits_.noHeader};
-  signature = ReadSignature(in, *header, column + traits_.keyword.size() + 1, column, traits_.noOpeningBrace);
+  signature = ReadSignature(in, *header, AfterKeyword(column, traits_.keyword), column, traits_.noOpeningBrace);
   while (true) {
     auto line = in.ReadLine();
     if (!line) throw ReadError{std::string(traits_.noClosingLine) + std::string(signature.view()) + "!\n"};
@@ -36,7 +34,6 @@ void AccessorBlockChunk::Write(OutputBuffer& out) const {
 
 void AccessorBlockChunk::Assign(const AccessorBlockChunk& source) {
   CopyCommon(source);
-  Reset();
   signature = source.signature;
   endName = source.endName;
   bodyText = source.bodyText;

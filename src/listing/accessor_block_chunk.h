@@ -32,7 +32,6 @@ class AccessorBlockChunk : public Chunk {
   // The lines between the brace lines, verbatim; absent when there are none.
   Text bodyText;
 
-  void Reset() override;
   ChunkKind Kind() const override { return traits_.kind; }
   void Parse(LineReader& in) override;
   void Write(OutputBuffer& out) const override;

@@ -3,7 +3,7 @@
 namespace {
 constexpr AccessorBlockTraits kEventTraits = {
     ChunkKind::Event,
-    ".event",
+    EventChunk::kKeyword,
     "// end of event ",
     "FATAL ERROR: Unexpected end of file reading event data!\n",
     "FATAL ERROR: Unexpected end of file encountered: couldn't read event sig!\n",

@@ -5,5 +5,7 @@
 // An ".event" declaration with its body.
 class EventChunk : public AccessorBlockChunk {
  public:
+  static constexpr std::string_view kKeyword = ".event";
+
   EventChunk();
 };

@@ -4,7 +4,7 @@ namespace {
 // The message for a missing closing line is the one a method reader gives.
 constexpr AccessorBlockTraits kPropertyTraits = {
     ChunkKind::Property,
-    ".property",
+    PropertyChunk::kKeyword,
     "// end of property ",
     "FATAL ERROR: Unexpected end of file reading property data!\n",
     "FATAL ERROR: Unexpected end of file encountered: could't read property sig!\n",

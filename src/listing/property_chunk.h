@@ -5,5 +5,7 @@
 // A ".property" declaration with its body.
 class PropertyChunk : public AccessorBlockChunk {
  public:
+  static constexpr std::string_view kKeyword = ".property";
+
   PropertyChunk();
 };
