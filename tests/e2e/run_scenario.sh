@@ -11,6 +11,8 @@
 #   console.txt  what ilgraft prints
 #   out.log      the log (absent: no log may be left)
 #   out.rej      the reject file (absent: no reject file may be left)
+# An optional SCENARIO_DIR/after_graft.sh runs last, in the scratch folder,
+# with SCENARIO_DIR as its argument; a non-zero exit fails the scenario.
 # This is done twice: on the listings converted to CRLF line ends, and in lf/
 # on the listings as ikdasm writes them, with LF line ends (and CR LF after
 # the first piece of each long string literal that it splits). There the
@@ -80,6 +82,9 @@ graft_and_run() {  # line-end filter of the output
     cat ilasm.txt
     echo "--- $PWD/out.il does not assemble"
     failed=1
+  fi
+  if [ -f "$scenario/after_graft.sh" ]; then
+    bash "$scenario/after_graft.sh" "$scenario" || failed=1
   fi
 }
 
