@@ -10,14 +10,16 @@ namespace {
 constexpr size_t kLanes = 32;
 constexpr size_t kRounds = 255;
 
+// `bytes` has a byte before it.
 void CountLaneBlock(const unsigned char* bytes, LineEnds& ends) {
   unsigned char lf[kLanes] = {};
   unsigned char crlf[kLanes] = {};
   for (size_t round = 0; round < kRounds; ++round, bytes += kLanes) {
+    const unsigned char* before = bytes - 1;
     for (size_t lane = 0; lane < kLanes; ++lane) {
       unsigned char isLf = bytes[lane] == '\n';
       lf[lane] += isLf;
-      crlf[lane] += isLf & (bytes[lane - 1] == '\r');
+      crlf[lane] += isLf & (before[lane] == '\r');
     }
   }
   for (size_t lane = 0; lane < kLanes; ++lane) {
