@@ -1,5 +1,6 @@
 #pragma once
 
+#include "merge/merge_options.h"
 #include "merge/report.h"
 #include "listing/class_chunk.h"
 
@@ -12,4 +13,5 @@
 // merge: the merge changes neither of them in a way that alters an answer it
 // will ask for again (it raises the maxstack of a mod's method only inside the
 // class being merged, after that class and its enclosing ones were compared).
-void MergeClass(const ClassChunk* a, ClassChunk& b, ClassChunk* c, Report& report, ClassComparison& comparison);
+void MergeClass(const ClassChunk* a, ClassChunk& b, ClassChunk* c, Report& report, ClassComparison& comparison,
+                const MergeOptions& options);
