@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # One end-to-end scenario on the real toolchain:
 #
-#   run_scenario.sh ILGRAFT SCENARIO_DIR SCRATCH
+#   run_scenario.sh ILGRAFT SCENARIO_DIR SCRATCH [EXPECTED [OPTION...]]
 #
 # a.cs (a release), b.cs (a mod of it) and c.cs (the next release) are each
 # compiled with mcs, disassembled with ikdasm and converted to CRLF; ilgraft
 # grafts the mod onto the next release; the output listing is assembled with
-# ilasm and run with mono. Compared byte for byte with SCENARIO_DIR/expected/:
-#   run.txt      what the grafted program prints
+# ilasm and run with mono. The OPTIONs go to ilgraft before the paths.
+# Compared byte for byte with SCENARIO_DIR/EXPECTED/ (default: expected/):
+#   run.txt      what the grafted program prints (absent: the output is not
+#                assembled, for grafts that leave out what the mod's code uses)
 #   console.txt  what ilgraft prints
 #   out.log      the log (absent: no log may be left)
 #   out.rej      the reject file (absent: no reject file may be left)
@@ -17,6 +19,8 @@ set -u -o pipefail
 ilgraft=$1
 scenario=$2
 scratch=$3
+expected_dir=$scenario/${4:-expected}
+options=("${@:5}")
 
 for tool in mcs ikdasm ilasm mono; do
   command -v "$tool" >/dev/null || { echo "$tool not installed: skipped"; exit 77; }
@@ -33,17 +37,21 @@ for version in a b c; do
   # The same assembly name for all three, as for real releases.
   mcs -out:"$version/prog.exe" "$scenario/$version.cs" > "$version/mcs.txt" 2>&1 ||
     { cat "$version/mcs.txt"; fail "$version.cs does not compile"; }
-  ikdasm "$version/prog.exe" | sed 's/\r\?$/\r/' > "$version.il" && [ -s "$version.il" ] ||
+  # The disassembler drops the class keyword of generic types from other
+  # assemblies (the interfaces of iterator classes, say); put it back so the
+  # listing assembles again.
+  ikdasm "$version/prog.exe" | sed -e 's/\r\?$/\r/' -e 's/\(\[[^]]*\][A-Za-z0-9_.]*`[0-9]*<\)/class \1/g' \
+    > "$version.il" && [ -s "$version.il" ] ||
     fail "could not disassemble $version/prog.exe"
 done
 
-"$ilgraft" a.il b.il c.il out.il > console.txt
+"$ilgraft" "${options[@]}" a.il b.il c.il out.il > console.txt
 status=$?
 [ "$status" = 0 ] || { cat -A console.txt; fail "ilgraft exit status $status"; }
 
 failed=0
 compare() {
-  local name=$1 expected="$scenario/expected/$1"
+  local name=$1 expected="$expected_dir/$1"
   if [ -f "$expected" ]; then
     if ! cmp -s "$expected" "$name"; then
       echo "--- $name differs (expected, then actual):"
@@ -62,6 +70,8 @@ compare console.txt
 compare out.log
 compare out.rej
 
+# Without an expected run the output is left unassembled.
+[ -f "$expected_dir/run.txt" ] || exit $failed
 if ilasm /output:out.exe out.il > ilasm.txt 2>&1; then
   mono out.exe > run.txt 2> run.err || { cat run.err; failed=1; }
   compare run.txt
