@@ -12,7 +12,6 @@ namespace {
 template <typename Member>
 std::unique_ptr<Chunk> CopyMember(const Chunk& source) {
   auto copy = std::make_unique<Member>();
-  copy->CopyCommon(source);
   copy->Assign(static_cast<const Member&>(source));
   return copy;
 }
