@@ -3,6 +3,7 @@
 #include "chunks/text_chunks.h"
 #include "listing/assembly_ref_chunk.h"
 #include "listing/class_chunk.h"
+#include "listing/event_chunk.h"
 #include "listing/field_chunk.h"
 #include "listing/method_chunk.h"
 #include "listing/property_chunk.h"
@@ -49,6 +50,8 @@ std::unique_ptr<Chunk> CopyChunk(const Chunk& source) {
       return CopyMember<FieldChunk>(source);
     case ChunkKind::Property:
       return CopyMember<PropertyChunk>(source);
+    case ChunkKind::Event:
+      return CopyMember<EventChunk>(source);
     case ChunkKind::AssemblyRef:
       return static_cast<const AssemblyRefChunk&>(source).Copy();
     case ChunkKind::Document:
