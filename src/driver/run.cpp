@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "driver/command_line.h"
 #include "driver/output_file.h"
 #include "driver/report_names.h"
 #include "driver/run_files.h"
@@ -22,7 +23,7 @@
 
 namespace {
 
-constexpr std::string_view kUsage = "Syntax: ilgraft <prepatch> <mod> <stockpatched> <output>\r\n";
+constexpr std::string_view kUsage = "Syntax: ilgraft [--carry-new] <prepatch> <mod> <stockpatched> <output>\r\n";
 
 constexpr std::string_view kHelp =
     "Carries a modification of an IL assembler listing over onto a new release.\r\n"
@@ -31,6 +32,16 @@ constexpr std::string_view kHelp =
     "  <mod>           that listing with the mod applied\r\n"
     "  <stockpatched>  listing of the new release\r\n"
     "  <output>        where the new release with the mod applied is written\r\n"
+    "  --carry-new     also carry what the mod added where it would be rejected:\r\n"
+    "                  a class that neither release has is copied in whole, and\r\n"
+    "                  new members and classes go after the nearest earlier\r\n"
+    "                  neighbour that the new release still has. Use it for mods\r\n"
+    "                  that add classes (helpers, closures of lambdas) or that\r\n"
+    "                  add members next to compiler-generated classes, which a\r\n"
+    "                  new release may renumber. A nested class that the new\r\n"
+    "                  release already has is left as it is: a WARN line when it\r\n"
+    "                  equals the mod's, a FAIL line (collision) otherwise; a\r\n"
+    "                  top-level one is merged member by member.\r\n"
     "\r\n"
     "Changes that cannot be applied are logged as FAIL lines in <output> with\r\n"
     "\".il\" replaced by \".log\" (or \".log\" appended), and the rejected chunks are\r\n"
@@ -98,7 +109,7 @@ Listings ReadListings(const std::string& pathA, const std::string& pathB, const 
 }
 
 int Graft(const std::string& pathA, const std::string& pathB, const std::string& pathC,
-          const std::string& outputPath) {
+          const std::string& outputPath, const MergeOptions& options) {
   for (const std::string* path : {&pathA, &pathB, &pathC}) {
     if (!CanOpenForReading(*path)) {
       Say({"Failed to open ", *path, "\r\n."});
@@ -127,7 +138,7 @@ int Graft(const std::string& pathA, const std::string& pathB, const std::string&
     report.logFile.UseLfLineEnds();
     report.rejectFile.UseLfLineEnds();
   }
-  MergeDocuments(*listings.a, *listings.b, *listings.c, report);
+  MergeDocuments(*listings.a, *listings.b, *listings.c, report, options);
   Say(" Done.\r\n");
   bool logWritten = FinishReport(report.logFile, logFd, names.log);
   bool rejectWritten = FinishReport(report.rejectFile, rejectFd, names.reject);
@@ -160,12 +171,17 @@ int Run(int argc, char** argv) {
       return 0;
     }
   }
-  if (argc < 5) {
+  CommandLine line = ParseCommandLine(argc, argv);
+  if (line.unknownOption) {
+    Say({"Unknown option ", *line.unknownOption, "\r\n", kUsage});
+    return 1;
+  }
+  if (line.paths.size() < 4) {
     Say(kUsage);
     return 1;
   }
   try {
-    return Graft(argv[1], argv[2], argv[3], argv[4]);
+    return Graft(line.paths[0], line.paths[1], line.paths[2], line.paths[3], line.options);
   } catch (const ReadError& error) {
     Say(error.message);
   } catch (const std::bad_alloc&) {
