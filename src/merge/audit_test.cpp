@@ -63,7 +63,8 @@ TEST(Audit, WalksDeletedClassesTheTopLevelAndThenEachClassDownTheNesting) {
       ".class public X\n{\n  .class nested public N\n  {\n  }\n"
       "  .class nested public Y\n  {\n    .field int32 y\n  }\n"
       "  .method public static void M() cil managed\n  {\n  } // end of method X::M\n"
-      "  .field int32 f\n  .property int32 P()\n  {\n  }\n  .field int32 dropped\n}\n";
+      "  .field int32 f\n  .property int32 P()\n  {\n  }\n  .event E Changed\n  {\n  } // end of event X::Changed\n"
+      "  .field int32 dropped\n}\n";
   std::string b =
       ".assembly b\n.class public X\n{\n  .custom instance void Tag::.ctor() = ( 01 00 00 00 )\n"
       "  .class nested public Y\n  {\n    .pack 1\n  }\n  .field int32 dropped\n}\n";
@@ -72,7 +73,7 @@ TEST(Audit, WalksDeletedClassesTheTopLevelAndThenEachClassDownTheNesting) {
       ".class public X\n{\n  .class nested public N\n  {\n  }\n"
       "  .class nested public Y\n  {\n    .field int32 y\n  }\n"
       "  .method public static void M() cil managed\n  {\n  } // end of method X::M\n"
-      "  .field int32 f\n  .property int32 P()\n  {\n  }\n}\n";
+      "  .field int32 f\n  .property int32 P()\n  {\n  }\n  .event E Changed\n  {\n  } // end of event X::Changed\n}\n";
   Audited audited = Audit(a, b, c);
   EXPECT_EQ(audited.log,
             "FAIL: Class Gone was deleted by the mod but stays in C!\r\n"
@@ -81,11 +82,12 @@ TEST(Audit, WalksDeletedClassesTheTopLevelAndThenEachClassDownTheNesting) {
             "FAIL: Method X::M was deleted by the mod but stays in C!\r\n"
             "FAIL: Field X.f was deleted by the mod but stays in C!\r\n"
             "FAIL: Property (null) was deleted by the mod but stays in C!\r\n"
+            "FAIL: Event X::Changed was deleted by the mod but stays in C!\r\n"
             "FAIL: Line added by the mod to class X cannot be patched: "
             ".custom instance void Tag::.ctor() = ( 01 00 00 00 )\r\n"
             "FAIL: Field Y.y was deleted by the mod but stays in C!\r\n"
             "FAIL: Line added by the mod to class Y cannot be patched: .pack 1\r\n");
-  EXPECT_EQ(audited.failed, 9);
+  EXPECT_EQ(audited.failed, 10);
   EXPECT_EQ(audited.rejects, Record(".assembly b\n") +
                                  Record("  .custom instance void Tag::.ctor() = ( 01 00 00 00 )\n") +
                                  Record("    .pack 1\n"));

@@ -1,9 +1,9 @@
 #include "merge/member_label.h"
 
+#include "listing/accessor_block_chunk.h"
 #include "listing/class_chunk.h"
 #include "listing/field_chunk.h"
 #include "listing/method_chunk.h"
-#include "listing/property_chunk.h"
 
 namespace {
 
@@ -21,8 +21,9 @@ std::string Label(const FieldChunk& field) {
   return "Field " + OwnerName(field) + "." + std::string(field.name.view());
 }
 
-std::string Label(const PropertyChunk& property) {
-  return "Property " + std::string(property.endName.present() ? property.endName.view() : "(null)");
+std::string Label(const AccessorBlockChunk& member) {
+  std::string_view noun = member.Kind() == ChunkKind::Event ? "Event " : "Property ";
+  return std::string(noun) + std::string(member.endName.present() ? member.endName.view() : "(null)");
 }
 
 }  // namespace
@@ -33,6 +34,7 @@ bool IsMember(ChunkKind kind) {
     case ChunkKind::Method:
     case ChunkKind::Field:
     case ChunkKind::Property:
+    case ChunkKind::Event:
       return true;
     default:
       return false;
@@ -48,7 +50,8 @@ std::string MemberLabel(const Chunk& member) {
     case ChunkKind::Field:
       return Label(static_cast<const FieldChunk&>(member));
     case ChunkKind::Property:
-      return Label(static_cast<const PropertyChunk&>(member));
+    case ChunkKind::Event:
+      return Label(static_cast<const AccessorBlockChunk&>(member));
     default:
       return {};
   }

@@ -1,14 +1,16 @@
 #include "merge/merge_class.h"
 
 #include <algorithm>
-#include <memory>
 #include <string>
 #include <type_traits>
 
+#include "listing/event_chunk.h"
 #include "listing/field_chunk.h"
 #include "listing/method_chunk.h"
 #include "listing/property_chunk.h"
+#include "merge/carry_new.h"
 #include "merge/member_label.h"
+#include "merge/splice.h"
 
 namespace {
 
@@ -46,20 +48,6 @@ void Reject(Report& report, const Chunk& chunk) {
   ++report.failedCount;
 }
 
-// Puts a copy of the new member `n` into `c` after the counterpart of its
-// predecessor in b. False when there is no such counterpart.
-template <typename Member>
-bool Splice(const Member& n, ClassChunk& c) {
-  const Chunk* p = n.prev;
-  Chunk* anchor = p ? c.FindChild(*p) : nullptr;
-  if (!anchor) return false;
-  anchor->blankLines = p->blankLines;
-  auto copy = std::make_unique<Member>();
-  copy->Assign(n);
-  c.InsertAfter(*anchor, std::move(copy));
-  return true;
-}
-
 // Whether the release's member already holds what the mod made of it. A
 // method would have been applied with its maxstack raised, so the mod's
 // method with that raise counts as well.
@@ -78,7 +66,7 @@ bool HasModsChange(const Member& release, const Member& n) {
 }
 
 template <typename Member>
-void MergeNewMember(Member& n, ClassChunk* c, Report& report) {
+void MergeNewMember(Member& n, ClassChunk* c, Report& report, const MergeOptions& options) {
   if (c) {
     // A class cannot hold two members of one identity: never add a second.
     if (auto* existing = static_cast<Member*>(c->FindChild(n))) {
@@ -90,7 +78,7 @@ void MergeNewMember(Member& n, ClassChunk* c, Report& report) {
       }
       return;
     }
-    if (Splice(n, *c)) {
+    if (Splice(n, *c, options.carryNew ? AnchorSearch::NearestNeighbour : AnchorSearch::Predecessor)) {
       ++report.patchedCount;
       return;
     }
@@ -100,11 +88,11 @@ void MergeNewMember(Member& n, ClassChunk* c, Report& report) {
 }
 
 template <typename Member>
-void MergeMember(const ClassChunk* a, Member& n, ClassChunk* c, Report& report) {
+void MergeMember(const ClassChunk* a, Member& n, ClassChunk* c, Report& report, const MergeOptions& options) {
   constexpr bool isMethod = std::is_same_v<Member, MethodChunk>;
   auto* original = a ? static_cast<const Member*>(a->FindChild(n)) : nullptr;
   if (!original) {
-    MergeNewMember(n, c, report);
+    MergeNewMember(n, c, report, options);
     return;
   }
   auto* release = c ? static_cast<Member*>(c->FindChild(n)) : nullptr;
@@ -144,10 +132,14 @@ void MergeMember(const ClassChunk* a, Member& n, ClassChunk* c, Report& report) 
   Reject(report, n);
 }
 
-void MergeNestedClass(const ClassChunk* a, ClassChunk& n, ClassChunk* c, Report& report,
-                      ClassComparison& comparison) {
+void MergeNestedClass(const ClassChunk* a, ClassChunk& b, ClassChunk& n, ClassChunk* c, Report& report,
+                      ClassComparison& comparison, const MergeOptions& options) {
   auto* original = a ? static_cast<const ClassChunk*>(a->FindChild(n)) : nullptr;
   if (!original) {
+    if (options.carryNew && c) {
+      CarryNewNestedClass(b, n, *c, report);
+      return;
+    }
     report.Log({"FAIL: ", MemberLabel(n), " has no counterpart in A.\r\n"});
     Reject(report, n);
     return;
@@ -160,26 +152,30 @@ void MergeNestedClass(const ClassChunk* a, ClassChunk& n, ClassChunk* c, Report&
     Reject(report, n);
     return;
   }
-  MergeClass(original, n, release, report, comparison);
+  MergeClass(original, n, release, report, comparison, options);
 }
 
 }  // namespace
 
-void MergeClass(const ClassChunk* a, ClassChunk& b, ClassChunk* c, Report& report, ClassComparison& comparison) {
+void MergeClass(const ClassChunk* a, ClassChunk& b, ClassChunk* c, Report& report, ClassComparison& comparison,
+                const MergeOptions& options) {
   if (a && c) MergeHeader(*a, b, *c, report);
   for (Chunk* n = b.first; n; n = n->next) {
     switch (n->Kind()) {
       case ChunkKind::Class:
-        MergeNestedClass(a, static_cast<ClassChunk&>(*n), c, report, comparison);
+        MergeNestedClass(a, b, static_cast<ClassChunk&>(*n), c, report, comparison, options);
         break;
       case ChunkKind::Method:
-        MergeMember(a, static_cast<MethodChunk&>(*n), c, report);
+        MergeMember(a, static_cast<MethodChunk&>(*n), c, report, options);
         break;
       case ChunkKind::Field:
-        MergeMember(a, static_cast<FieldChunk&>(*n), c, report);
+        MergeMember(a, static_cast<FieldChunk&>(*n), c, report, options);
         break;
       case ChunkKind::Property:
-        MergeMember(a, static_cast<PropertyChunk&>(*n), c, report);
+        MergeMember(a, static_cast<PropertyChunk&>(*n), c, report, options);
+        break;
+      case ChunkKind::Event:
+        MergeMember(a, static_cast<EventChunk&>(*n), c, report, options);
         break;
       default:
         break;

@@ -20,6 +20,11 @@ std::string ClassWith(const std::string& members) {
   return Crlf(".class public X\n{\n" + fields + members + "}\n");
 }
 
+std::string Event(const std::string& name, const std::string& addon, const std::string& end = " // end of event X::") {
+  std::string closing = end.empty() ? "" : end + name;
+  return "  .event E " + name + "\n  {\n    .addon " + addon + "\n  }" + closing + "\n";
+}
+
 }  // namespace
 
 TEST(MergeClass, AppliesAChangedMethodWithItsMaxStackRaisedToEight) {
@@ -90,10 +95,11 @@ TEST(MergeClass, AReleaseThatAlreadyHasTheModsChangeGetsAWarningNotACollision) {
     return std::string("  .property int32 P()\n  {\n    ") + body + "\n  } // end of property X::P\n";
   };
   // A's members; each case puts its own version of one of them into B and C.
-  const std::string members[] = {Method("M", 2, "IL_0000:  ret"), "  .field int32 g\n", property(".get X::a()")};
+  const std::string members[] = {Method("M", 2, "IL_0000:  ret"), "  .field int32 g\n", property(".get X::a()"),
+                                 Event("E", "X::add_a")};
   auto with = [&](int slot, const std::string& member) {
     std::string text;
-    for (int i = 0; i < 3; ++i) text += i == slot ? member : members[i];
+    for (int i = 0; i < 4; ++i) text += i == slot ? member : members[i];
     return ClassWith(text);
   };
   struct Case {
@@ -111,6 +117,7 @@ TEST(MergeClass, AReleaseThatAlreadyHasTheModsChangeGetsAWarningNotACollision) {
       {1, "  .field int64 g\n", "  .field INT64 g\n", "WARN: Field X.g already has the mod's change in C!\r\n"},
       {2, property(".get X::b()"), property(".GET X::B()"),
        "WARN: Property X::P already has the mod's change in C!\r\n"},
+      {3, Event("E", "X::add_b"), Event("E", "X::ADD_B"), "WARN: Event X::E already has the mod's change in C!\r\n"},
   };
   for (const Case& c : cases) {
     Merged merged = Merge(with(-1, ""), with(c.slot, c.b), with(c.slot, c.c));
@@ -138,4 +145,43 @@ TEST(MergeClass, AChangeOfLetterCaseAloneIsCarried) {
   Merged inner = Merge(nested("on"), nested("On"), nested("on"));
   EXPECT_EQ(inner.output, nested("On"));
   EXPECT_EQ(inner.patched, 1);
+}
+
+TEST(MergeClass, MergesEventsAsMembersAndNamesThemInTheLog) {
+  std::string none = ClassWith("");
+  std::string old = ClassWith(Event("E", "old"));
+  std::string mod = ClassWith(Event("E", "mod"));
+  std::string other = ClassWith(Event("E", "other"));
+  struct Case {
+    std::string a, b, c, output, log;
+    int patched, failed;
+  } cases[] = {
+      {none, mod, none, mod, "", 1, 0},
+      {old, mod, old, mod, "", 1, 0},
+      {old, ClassWith("  .field int32 g\n" + Event("E", "old")), none, ClassWith("  .field int32 g\n"),
+       "WARN: Event X::E was removed in C!\r\n", 1, 0},
+      {old, mod, none, none, "FAIL: Event X::E no longer exists in C!\r\n", 0, 1},
+      {old, mod, other, other, "FAIL: Event X::E has a collision!\r\n", 0, 1},
+      {none, mod, mod, mod, "WARN: Event X::E already exists in C!\r\n", 0, 0},
+      {ClassWith("  .field int32 gone\n"), ClassWith("  .field int32 gone\n" + Event("E", "mod")), none, none,
+       "WARN: Field X.gone was removed in C!\r\nFAIL: Event X::E couldn't be spliced!\r\n", 0, 1},
+      {old, ClassWith(Event("E", "mod", "")), other, other, "FAIL: Event (null) has a collision!\r\n", 0, 1},
+  };
+  for (const Case& c : cases) {
+    Merged merged = Merge(c.a, c.b, c.c);
+    EXPECT_EQ(merged.output, c.output) << c.log;
+    EXPECT_EQ(merged.log, c.log);
+    EXPECT_EQ(merged.patched, c.patched) << c.log;
+    EXPECT_EQ(merged.failed, c.failed) << c.log;
+  }
+}
+
+TEST(MergeClass, CarriesAFieldsAttributesWithItAndAppliesAChangedAttribute) {
+  std::string attribute = "  .custom instance void A::.ctor() = ( 01 00 00 00 )\n";
+  std::string a = ClassWith("  .field int32 g\n");
+  std::string b = ClassWith("  .field int32 g\n" + attribute + "  .field int32 added\n" + attribute);
+  Merged merged = Merge(a, b, a);
+  EXPECT_EQ(merged.output, b);
+  EXPECT_EQ(merged.patched, 2);
+  EXPECT_EQ(merged.log, "");
 }

@@ -2,6 +2,7 @@
 
 #include "chunks/text_chunks.h"
 #include "merge/audit.h"
+#include "merge/carry_new.h"
 #include "merge/merge_class.h"
 #include "listing/assembly_ref_chunk.h"
 #include "listing/class_chunk.h"
@@ -37,7 +38,8 @@ void MergeReference(const DocumentChunk& a, const AssemblyRefChunk& n, DocumentC
 
 }  // namespace
 
-void MergeDocuments(const DocumentChunk& a, DocumentChunk& b, DocumentChunk& c, Report& report) {
+void MergeDocuments(const DocumentChunk& a, DocumentChunk& b, DocumentChunk& c, Report& report,
+                    const MergeOptions& options) {
   // Whether the mod changed a class is decided exactly: a change of letter
   // case alone is a change.
   ClassComparison comparison(LetterCase::Exact);
@@ -52,6 +54,10 @@ void MergeDocuments(const DocumentChunk& a, DocumentChunk& b, DocumentChunk& c, 
         ClassChunk* release = c.FindClass(mod);
         if (original && comparison.EqualsMutual(*original, mod)) break;
         if (!original && !release) {
+          if (options.carryNew) {
+            CarryNewClass(mod, c, report);
+            break;
+          }
           // A new class that the release lacks has nowhere to go but whole
           // into the reject file; its members on their own would be useless.
           report.Log({"FAIL: Class ", mod.name.view(), " has no counterpart in A.\r\n"});
@@ -59,7 +65,7 @@ void MergeDocuments(const DocumentChunk& a, DocumentChunk& b, DocumentChunk& c, 
           ++report.failedCount;
           break;
         }
-        MergeClass(original, mod, release, report, comparison);
+        MergeClass(original, mod, release, report, comparison, options);
         break;
       }
       default:
