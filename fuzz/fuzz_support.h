@@ -9,7 +9,8 @@
 // replay) stops on this input.
 [[noreturn]] void FuzzFail(std::string_view what, std::string_view detail);
 
-// The document in listing form, as the output file would receive it.
+// The document in listing form, as the output file would receive it: with LF
+// line ends for a listing that was read from LF ones.
 std::string WriteListing(const DocumentChunk& document);
 
 // The shape of the chunk tree: every chunk's depth, kind, blank-line count

@@ -1,7 +1,8 @@
 // Feeds three arbitrary listings through a whole graft. The input holds the
 // listings A, B and C one after the other, split at the line "@@@\n"; a
-// missing B or C is taken to be A. Every input is read and merged in memory,
-// and the merged listing, when its classes are all closed, must read back
+// missing B or C is taken to be A. Every input is read as the command reads
+// listing files (one with LF line ends as its CRLF conversion) and merged in
+// memory, and the merged listing, when its classes are all closed, must read back
 // into the same tree. Grafting the same mod again onto the merged listing
 // must change nothing: the second output is the first byte for byte. One
 // input in eight also goes through the command's own run in a scratch
@@ -68,15 +69,20 @@ Outcome GraftInMemory(const Listings& listings) {
   Outcome outcome;
   std::unique_ptr<DocumentChunk> a, b, c;
   try {
-    a = ParseDocument("a.il", ByteBuffer(listings.a));
-    b = ParseDocument("b.il", ByteBuffer(listings.b));
-    c = ParseDocument("c.il", ByteBuffer(listings.c));
+    a = ParseListingFile("a.il", ByteBuffer(listings.a));
+    b = ParseListingFile("b.il", ByteBuffer(listings.b));
+    c = ParseListingFile("c.il", ByteBuffer(listings.c));
   } catch (const ReadError& error) {
     outcome.fatal = error.message;
     return outcome;
   }
   outcome.modHasTwins = HasTwinMembers(*b);
+  // Reports come with the line ends of the output, as in the command's run.
   Report report;
+  if (c->lfLineEnds) {
+    report.logFile.UseLfLineEnds();
+    report.rejectFile.UseLfLineEnds();
+  }
   MergeDocuments(*a, *b, *c, report);
   outcome.output = WriteListing(*c);
   outcome.log = report.logFile.contents();
@@ -86,7 +92,7 @@ Outcome GraftInMemory(const Listings& listings) {
   if (!AllClassesClosed(*c)) return outcome;
   std::unique_ptr<DocumentChunk> written;
   try {
-    written = ParseDocument("out.il", ByteBuffer(outcome.output));
+    written = ParseListingFile("out.il", ByteBuffer(outcome.output));
   } catch (const ReadError& error) {
     FuzzFail("a merged listing does not read back", error.message);
   }
