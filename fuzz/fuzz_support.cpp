@@ -16,7 +16,6 @@ void FuzzFail(std::string_view what, std::string_view detail) {
 
 std::string WriteListing(const DocumentChunk& document) {
   OutputBuffer out;
-  if (document.lfLineEnds) out.UseLfLineEnds();
   document.Write(out);
   return out.contents();
 }

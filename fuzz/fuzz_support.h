@@ -9,8 +9,7 @@
 // replay) stops on this input.
 [[noreturn]] void FuzzFail(std::string_view what, std::string_view detail);
 
-// The document in listing form, as the output file would receive it: with LF
-// line ends for a listing that was read from LF ones.
+// The document in listing form, as the output file would receive it.
 std::string WriteListing(const DocumentChunk& document);
 
 // The shape of the chunk tree: every chunk's depth, kind, blank-line count

@@ -65,6 +65,14 @@ struct Outcome {
   bool modHasTwins = false;
 };
 
+std::string WithLfLineEnds(std::string_view text) {
+  std::string lf;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) lf += text[i];
+  }
+  return lf;
+}
+
 Outcome GraftInMemory(const Listings& listings) {
   Outcome outcome;
   std::unique_ptr<DocumentChunk> a, b, c;
@@ -77,16 +85,13 @@ Outcome GraftInMemory(const Listings& listings) {
     return outcome;
   }
   outcome.modHasTwins = HasTwinMembers(*b);
-  // Reports come with the line ends of the output, as in the command's run.
   Report report;
-  if (c->lfLineEnds) {
-    report.logFile.UseLfLineEnds();
-    report.rejectFile.UseLfLineEnds();
-  }
   MergeDocuments(*a, *b, *c, report);
-  outcome.output = WriteListing(*c);
-  outcome.log = report.logFile.contents();
-  outcome.reject = report.rejectFile.contents();
+  // What is written for an LF listing has LF line ends, as in the command's run.
+  auto asWritten = [&](std::string text) { return c->lfLineEnds ? WithLfLineEnds(text) : text; };
+  outcome.output = asWritten(WriteListing(*c));
+  outcome.log = asWritten(report.logFile.contents());
+  outcome.reject = asWritten(report.rejectFile.contents());
   // The merged listing must read back into the tree it was written from,
   // so that it can be grafted again; that holds when its classes are closed.
   if (!AllClassesClosed(*c)) return outcome;
