@@ -89,12 +89,16 @@ Outcome GraftInMemory(const Listings& listings) {
   MergeDocuments(*a, *b, *c, report);
   // What is written for an LF listing has LF line ends, as in the command's run.
   auto asWritten = [&](std::string text) { return c->lfLineEnds ? WithLfLineEnds(text) : text; };
-  outcome.output = asWritten(WriteListing(*c));
+  std::string crlfOutput = WriteListing(*c);
+  outcome.output = asWritten(crlfOutput);
   outcome.log = asWritten(report.logFile.contents());
   outcome.reject = asWritten(report.rejectFile.contents());
   // The merged listing must read back into the tree it was written from,
-  // so that it can be grafted again; that holds when its classes are closed.
+  // so that it can be grafted again; that holds when its classes are closed,
+  // and, for an LF listing, when no line ends in a CR of its own (written
+  // with LF, that CR and the LF make a CR LF, which reads as a line end).
   if (!AllClassesClosed(*c)) return outcome;
+  if (c->lfLineEnds && crlfOutput.find("\r\r\n") != std::string::npos) return outcome;
   std::unique_ptr<DocumentChunk> written;
   try {
     written = ParseListingFile("out.il", ByteBuffer(outcome.output));
