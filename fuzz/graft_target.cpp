@@ -55,6 +55,23 @@ Listings Split(std::string_view input) {
   return listings;
 }
 
+char scratchFolder[] = "/tmp/ilgraft-fuzz-XXXXXX";
+
+void RemoveScratchFolder() { ::rmdir(scratchFolder); }
+
+// A folder of this process's own for the command runs, removed at exit. The
+// in-memory graft names its listings after the files there, so that messages
+// naming them agree.
+std::string ScratchFolder() {
+  static bool made = false;
+  if (!made) {
+    if (!::mkdtemp(scratchFolder)) FuzzFail("cannot make a scratch folder", scratchFolder);
+    std::atexit(RemoveScratchFolder);
+    made = true;
+  }
+  return scratchFolder;
+}
+
 // What a graft gives: either the fatal message of the first listing that
 // does not read, or the output listing and the two reports.
 struct Outcome {
@@ -77,9 +94,9 @@ Outcome GraftInMemory(const Listings& listings) {
   Outcome outcome;
   std::unique_ptr<DocumentChunk> a, b, c;
   try {
-    a = ParseListingFile("a.il", ByteBuffer(listings.a));
-    b = ParseListingFile("b.il", ByteBuffer(listings.b));
-    c = ParseListingFile("c.il", ByteBuffer(listings.c));
+    a = ParseListingFile(ScratchFolder() + "/a.il", ByteBuffer(listings.a));
+    b = ParseListingFile(ScratchFolder() + "/b.il", ByteBuffer(listings.b));
+    c = ParseListingFile(ScratchFolder() + "/c.il", ByteBuffer(listings.c));
   } catch (const ReadError& error) {
     outcome.fatal = error.message;
     return outcome;
@@ -110,21 +127,6 @@ Outcome GraftInMemory(const Listings& listings) {
   }
   outcome.readsBack = true;
   return outcome;
-}
-
-char scratchFolder[] = "/tmp/ilgraft-fuzz-XXXXXX";
-
-void RemoveScratchFolder() { ::rmdir(scratchFolder); }
-
-// A folder of this process's own for the command runs, removed at exit.
-std::string ScratchFolder() {
-  static bool made = false;
-  if (!made) {
-    if (!::mkdtemp(scratchFolder)) FuzzFail("cannot make a scratch folder", scratchFolder);
-    std::atexit(RemoveScratchFolder);
-    made = true;
-  }
-  return scratchFolder;
 }
 
 void WriteFile(const std::string& path, const std::string& bytes) {
