@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "chunks/text_chunks.h"
+#include "listing/assembly_ref_chunk.h"
 #include "listing/class_chunk.h"
 #include "merge/member_label.h"
 
@@ -65,6 +66,7 @@ class Audit {
  public:
   explicit Audit(Report& report) : report_(report) {}
 
+  void References(const DocumentChunk& a, const DocumentChunk& b, const DocumentChunk& c);
   void DeletedClasses(const DocumentChunk& a, const DocumentChunk& b, const DocumentChunk& c);
   void Lines(const ContainerChunk& a, const ContainerChunk& b, const ContainerChunk& c, std::string_view place);
   void Class(const ClassChunk& a, const ClassChunk& b, const ClassChunk& c);
@@ -78,6 +80,29 @@ class Audit {
 void Audit::Fail(std::initializer_list<std::string_view> pieces) {
   report_.Log(pieces);
   ++report_.failedCount;
+}
+
+// The merge only adds references; one whose body the mod changed (a version,
+// a public key token) or that the mod deleted is reported unless the release
+// already agrees with the mod.
+void Audit::References(const DocumentChunk& a, const DocumentChunk& b, const DocumentChunk& c) {
+  for (const Chunk* n = b.first; n; n = n->next) {
+    if (n->Kind() != ChunkKind::AssemblyRef) continue;
+    auto& mod = static_cast<const AssemblyRefChunk&>(*n);
+    const AssemblyRefChunk* original = a.FindReference(mod);
+    if (!original || original->bodyText.view() == mod.bodyText.view()) continue;
+    const AssemblyRefChunk* release = c.FindReference(mod);
+    if (release && SameContent(release->bodyText.view(), mod.bodyText.view(), LetterCase::Ignored)) continue;
+    Fail({"FAIL: Reference ", mod.name.view(), " changed by the mod cannot be patched!\r\n"});
+    WriteReject(report_, mod);
+  }
+  for (const Chunk* m = a.first; m; m = m->next) {
+    if (m->Kind() != ChunkKind::AssemblyRef) continue;
+    auto& deleted = static_cast<const AssemblyRefChunk&>(*m);
+    if (!b.FindReference(deleted) && c.FindReference(deleted)) {
+      Fail({"FAIL: Reference ", deleted.name.view(), " was deleted by the mod but stays in C!\r\n"});
+    }
+  }
 }
 
 void Audit::DeletedClasses(const DocumentChunk& a, const DocumentChunk& b, const DocumentChunk& c) {
@@ -138,6 +163,7 @@ void Audit::Class(const ClassChunk& a, const ClassChunk& b, const ClassChunk& c)
 
 void AuditUncarriedChanges(const DocumentChunk& a, const DocumentChunk& b, const DocumentChunk& c, Report& report) {
   Audit audit(report);
+  audit.References(a, b, c);
   audit.DeletedClasses(a, b, c);
   audit.Lines(a, b, c, "the top level");
   for (const Chunk* n = b.first; n; n = n->next) {
