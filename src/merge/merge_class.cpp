@@ -52,14 +52,14 @@ void Reject(Report& report, const Chunk& chunk) {
 // method would have been applied with its maxstack raised, so the mod's
 // method with that raise counts as well.
 template <typename Member>
-bool HasModsChange(const Member& release, const Member& n) {
-  if (release.Equals(n)) return true;
+bool HasModsChange(const Member& release, const Member& n, LetterCase letterCase = LetterCase::Ignored) {
+  if (release.Equals(n, letterCase)) return true;
   if constexpr (std::is_same_v<Member, MethodChunk>) {
     if (n.maxStack < kAppliedMaxStackFloor) {
       MethodChunk raised;
       raised.Assign(n);
       raised.maxStack = kAppliedMaxStackFloor;
-      return release.Equals(raised);
+      return release.Equals(raised, letterCase);
     }
   }
   return false;
@@ -112,7 +112,10 @@ void MergeMember(const ClassChunk* a, Member& n, ClassChunk* c, Report& report, 
     Reject(report, n);
     return;
   }
-  if (original->Equals(*release)) {
+  // A change of letter case alone leaves the release equal to the original
+  // when compared ignoring case; if the release holds the mod's very bytes it
+  // already has the change, and rewriting it is no patch.
+  if (original->Equals(*release) && !HasModsChange(*release, n, LetterCase::Exact)) {
     release->Assign(n);
     if constexpr (isMethod) release->maxStack = std::max(release->maxStack, kAppliedMaxStackFloor);
     ++report.patchedCount;
