@@ -19,6 +19,13 @@ std::unique_ptr<DocumentChunk> ParseListingFile(std::string path, ByteBuffer con
   if (contents.view().starts_with("MZ")) {
     throw ReadError{"FATAL ERROR: " + path + " is a compiled assembly, not a listing; disassemble it first!\n"};
   }
+  // A text editor may begin the file with a UTF-8 byte order mark. It is no
+  // part of the listing, and left in place it would hide the keyword of the
+  // first line and make the mod seem to add a line.
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (contents.view().starts_with(kByteOrderMark)) {
+    contents = ByteBuffer(contents.view().substr(kByteOrderMark.size()));
+  }
   LineEnds ends = CountLineEnds(contents.view());
   // The file's own bytes are let go as soon as they are converted.
   if (ends.MostlyLf()) contents = WithCrlfLineEnds(contents.view(), ends);
