@@ -70,6 +70,19 @@ bool FinishReport(OutputBuffer& buffer, int fd, const std::string& path) {
 
 struct Listings {
   std::unique_ptr<DocumentChunk> a, b, c;
+
+  Listings() = default;
+  Listings(Listings&&) = default;
+  // The process ends right after the run: tearing three large trees down
+  // would only cost time. Sanitizer builds still free them, so that their
+  // leak check can tell a lost chunk from these.
+  ~Listings() {
+#ifndef ILGRAFT_PLAIN_HEAP
+    (void)a.release();
+    (void)b.release();
+    (void)c.release();
+#endif
+  }
 };
 
 // Reads the three listings, with the progress messages around each.

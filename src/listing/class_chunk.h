@@ -15,6 +15,9 @@ class ClassChunk : public ContainerChunk {
   Text attributes;
   // The lines between the header and the "{" line, verbatim; absent if none.
   Text extendsText;
+  // The listing bytes the class was read from, its header line through its
+  // last line; empty for a class that was not read from a listing.
+  std::string_view listingBytes;
 
   ChunkKind Kind() const override { return ChunkKind::Class; }
   void Parse(LineReader& in) override;
@@ -33,6 +36,11 @@ class ClassChunk : public ContainerChunk {
   // another listing: by identity for classes and members, by text for
   // plain lines, comments and braces.
   Chunk* FindChild(const Chunk& other) const;
+  // Whether this class, or a class nested in it, holds two nested classes,
+  // methods, fields or properties of one kind and lookup key. Lookups by
+  // identity may then pair a member with the wrong one of the two, so that
+  // even a class read from the same bytes as another can compare unequal.
+  bool HasTwinMembers() const;
 };
 
 // Compares classes of two listings and remembers the answer for every pair
