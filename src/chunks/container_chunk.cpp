@@ -5,13 +5,18 @@ namespace {
 constexpr size_t kIndexThreshold = 16;
 }
 
-ContainerChunk::~ContainerChunk() {
+ContainerChunk::~ContainerChunk() { Clear(); }
+
+void ContainerChunk::Clear() {
   Chunk* chunk = first;
   while (chunk) {
     Chunk* following = chunk->next;
     delete chunk;
     chunk = following;
   }
+  first = last = nullptr;
+  count_ = 0;
+  index_.Clear();
 }
 
 void ContainerChunk::Write(OutputBuffer& out) const {

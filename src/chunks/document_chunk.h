@@ -17,6 +17,8 @@ class DocumentChunk : public ContainerChunk {
 
   std::string path;
   std::string_view contents() const { return contents_.view(); }
+  // See ByteBuffer::ForgetPages.
+  void ForgetPages(std::string_view bytes) const { contents_.ForgetPages(bytes); }
 
   ChunkKind Kind() const override { return ChunkKind::Document; }
   bool AbsorbComment(const Text&) override { return false; }

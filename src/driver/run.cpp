@@ -15,6 +15,7 @@
 #include "driver/shrunk_input.h"
 #include "driver/summary.h"
 #include "merge/merge_documents.h"
+#include "merge/unchanged_classes.h"
 #include "listing/load_document.h"
 #include "listing/read_error.h"
 #include "listing/read_file.h"
@@ -89,9 +90,9 @@ struct Listings {
 Listings ReadListings(const std::string& pathA, const std::string& pathB, const std::string& pathC) {
   Listings listings;
   Say({"Reading ", pathA, "..."});
-  listings.a = LoadDocument(pathA);
+  listings.a = LoadOriginal(pathA);
   Say({" Done.\r\nReading ", pathB, "..."});
-  listings.b = LoadDocument(pathB);
+  listings.b = LoadMod(pathB, *listings.a);
   Say({" Done.\r\nReading ", pathC, "..."});
   listings.c = LoadDocument(pathC);
   Say(" Done.\r\nComparing...");

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "chunks/arena.h"
 #include "chunks/text_chunks.h"
 #include "listing/columns.h"
 #include "listing/field_chunk.h"
@@ -59,6 +60,7 @@ bool SameLineText(const Chunk& child, const Chunk& query) {
 }  // namespace
 
 void ClassChunk::Parse(LineReader& in) {
+  extendsText = Text();
   size_t start = in.Tell();
   size_t column = 2 * static_cast<size_t>(Depth());
   auto header = in.ReadLine();
@@ -101,8 +103,22 @@ void ClassChunk::Parse(LineReader& in) {
     }
     extendsText.Append(*next);
   }
+  bodyMemory_ = arena::Mark();
   ReadChildren(*this, in);
   listingBytes = in.Between(start, in.Tell());
+}
+
+void ClassChunk::DropBody() {
+  Clear();
+  arena::Rewind(bodyMemory_);
+  bodyDropped = true;
+}
+
+void ClassChunk::ReadAgain(std::string_view documentBytes) {
+  LineReader in(documentBytes);
+  in.Seek(static_cast<size_t>(listingBytes.data() - documentBytes.data()));
+  Parse(in);
+  bodyDropped = false;
 }
 
 void ClassChunk::Write(OutputBuffer& out) const {

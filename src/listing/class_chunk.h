@@ -18,6 +18,9 @@ class ClassChunk : public ContainerChunk {
   // The listing bytes the class was read from, its header line through its
   // last line; empty for a class that was not read from a listing.
   std::string_view listingBytes;
+  // Set when the body was dropped right after reading because nothing needs
+  // it: the class is the same as its counterpart in the other listing.
+  bool bodyDropped = false;
 
   ChunkKind Kind() const override { return ChunkKind::Class; }
   void Parse(LineReader& in) override;
@@ -41,6 +44,16 @@ class ClassChunk : public ContainerChunk {
   // identity may then pair a member with the wrong one of the two, so that
   // even a class read from the same bytes as another can compare unequal.
   bool HasTwinMembers() const;
+
+  // Drops the body of the class that was read last, and takes back the
+  // memory it took. Only valid before anything else has been allocated.
+  void DropBody();
+  // Reads the class again, body included, from the document it belongs to.
+  void ReadAgain(std::string_view documentBytes);
+
+ private:
+  // Where the memory of the body began.
+  const char* bodyMemory_ = nullptr;
 };
 
 // Compares classes of two listings and remembers the answer for every pair

@@ -59,9 +59,10 @@ Chunk* ReadChunk(ContainerChunk& container, LineReader& in) {
   return ReadChunkAtDepth(container, container.Depth(), in);
 }
 
-void ReadChildren(ContainerChunk& container, LineReader& in) {
+void ReadChildren(ContainerChunk& container, LineReader& in, const ClassRead& classRead) {
   int depth = container.Depth();
   while (Chunk* read = ReadChunkAtDepth(container, depth, in)) {
+    if (classRead && read->Kind() == ChunkKind::Class) classRead(static_cast<ClassChunk&>(*read));
     std::unique_ptr<Chunk> chunk;
     if (read == blankLineMarker) {
       // An empty line counts on the chunk above it unless nothing can take it.

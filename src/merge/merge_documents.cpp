@@ -34,17 +34,6 @@ void MergeReference(const DocumentChunk& a, const AssemblyRefChunk& n, DocumentC
   }
 }
 
-// Whether the mod left a top-level class alone. Classes read from the same
-// bytes have the same trees, which compare equal both ways unless a lookup by
-// identity pairs a member with a twin of it; only then, or when the bytes
-// differ, do the trees have to be compared.
-bool Unchanged(const ClassChunk& original, const ClassChunk& mod, ClassComparison& comparison) {
-  if (!mod.listingBytes.empty() && original.listingBytes == mod.listingBytes && !mod.HasTwinMembers()) {
-    return true;
-  }
-  return comparison.EqualsMutual(original, mod);
-}
-
 }  // namespace
 
 void MergeDocuments(const DocumentChunk& a, DocumentChunk& b, DocumentChunk& c, Report& report) {
@@ -58,7 +47,8 @@ void MergeDocuments(const DocumentChunk& a, DocumentChunk& b, DocumentChunk& c, 
         auto& mod = static_cast<ClassChunk&>(*n);
         ClassChunk* original = a.FindClass(mod);
         ClassChunk* release = c.FindClass(mod);
-        if (original && Unchanged(*original, mod, comparison)) break;
+        // A class whose body was dropped on reading is the same as A's.
+        if (original && (mod.bodyDropped || comparison.EqualsMutual(*original, mod))) break;
         MergeClass(original, mod, release, report, comparison);
         break;
       }
