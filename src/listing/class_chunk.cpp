@@ -105,12 +105,14 @@ void ClassChunk::Parse(LineReader& in) {
   }
   bodyMemory_ = arena::Mark();
   ReadChildren(*this, in);
+  bodyMemoryEnd_ = arena::Mark();
   listingBytes = in.Between(start, in.Tell());
 }
 
 void ClassChunk::DropBody() {
   Clear();
-  arena::Rewind(bodyMemory_);
+  // The memory is used again only when nothing was allocated after the body.
+  if (arena::Mark() == bodyMemoryEnd_) arena::Rewind(bodyMemory_);
   bodyDropped = true;
 }
 

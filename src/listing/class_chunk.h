@@ -45,15 +45,16 @@ class ClassChunk : public ContainerChunk {
   // even a class read from the same bytes as another can compare unequal.
   bool HasTwinMembers() const;
 
-  // Drops the body of the class that was read last, and takes back the
-  // memory it took. Only valid before anything else has been allocated.
+  // Drops the body; when the class was the last thing read, the memory the
+  // body took is used again.
   void DropBody();
   // Reads the class again, body included, from the document it belongs to.
   void ReadAgain(std::string_view documentBytes);
 
  private:
-  // Where the memory of the body began.
+  // Where the memory of the body began and ended.
   const char* bodyMemory_ = nullptr;
+  const char* bodyMemoryEnd_ = nullptr;
 };
 
 // Compares classes of two listings and remembers the answer for every pair

@@ -185,6 +185,7 @@ TEST(ClassChunk, AClassReadAgainAfterDroppingItsBodyIsReadAsBefore) {
       ".class public X\n       extends Base\n{\n  .field int8 a\n  .method public static void M() cil managed\n"
       "  {\n    // Code size       1 (0x1)\n    .maxstack  8\n    IL_0000:  ret\n  } // end of method X::M\n"
       "}\n.class public Y\n{\n}\n");
+  // X's body memory is not used again: Y was read after it.
   auto document = Listing(text);
   std::string before = Written(*document);
   auto& x = FirstClass(*document);
