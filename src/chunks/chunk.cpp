@@ -13,10 +13,7 @@ int Chunk::Depth() const {
   return depth;
 }
 
-void Chunk::Reset() { prefix = Text(); }
-
 void Chunk::CopyCommon(const Chunk& source) {
-  Reset();
   if (source.prefix.present()) prefix = source.prefix;
   blankLines = source.blankLines;
 }

@@ -51,11 +51,12 @@ class Chunk {
   // Number of ancestors minus one: -1 for a document, 0 for a top-level chunk.
   int Depth() const;
 
-  // Releases the texts the class owns at its own level. The base releases the prefix.
-  virtual void Reset();
-  // Takes over another chunk's layout: Reset, then the source's prefix if it
-  // has one, then its blank-line count.
-  virtual void CopyCommon(const Chunk& source);
+  // Takes over another chunk's layout, the one rule for every copy: the
+  // source's blank-line count, and its prefix when it has one. A chunk keeps
+  // its own prefix when the source has none, so a release's member that is
+  // overwritten by the mod's keeps the comment above it. Each kind's Assign
+  // or Copy then overwrites all of its own texts.
+  void CopyCommon(const Chunk& source);
   virtual ChunkKind Kind() const { return ChunkKind::Line; }
   // Reads the chunk from the start of its first line through its last line.
   virtual void Parse(LineReader& in);

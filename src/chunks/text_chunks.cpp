@@ -2,12 +2,6 @@
 
 #include "listing/line_reader.h"
 
-namespace {
-const LineChunk theBlankLineMarker("\r\n");
-}
-
-const LineChunk* const blankLineMarker = &theBlankLineMarker;
-
 void LineChunk::Parse(LineReader& in) {
   if (auto line = in.ReadLine()) text = Text::View(*line);
 }
@@ -20,13 +14,6 @@ void LineChunk::Write(OutputBuffer& out) const {
 bool LineChunk::Equals(const Chunk& other) const {
   if (other.Kind() != Kind()) return false;
   return static_cast<const LineChunk&>(other).text.view() == text.view();
-}
-
-std::unique_ptr<LineChunk> LineChunk::Copy() const {
-  auto copy = std::make_unique<LineChunk>();
-  copy->CopyCommon(*this);
-  copy->text = text;
-  return copy;
 }
 
 bool CommentChunk::AbsorbComment(const Text& comment) {

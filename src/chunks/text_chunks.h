@@ -1,7 +1,5 @@
 #pragma once
 
-#include <memory>
-
 #include "chunks/chunk.h"
 
 // Any line that no other rule recognises, kept byte for byte.
@@ -21,9 +19,6 @@ class LineChunk : public Chunk {
   // Same kind and the same bytes; prefix and blank lines do not count.
   bool Equals(const Chunk& other) const;
   bool EqualsMutual(const Chunk& other) const { return Equals(other); }
-
-  // A copy without links: layout and text of this chunk.
-  std::unique_ptr<LineChunk> Copy() const;
 };
 
 // A run of consecutive "//" lines at the comment column of their container.
@@ -43,7 +38,3 @@ class BraceChunk : public LineChunk {
 
   ChunkKind Kind() const override { return isOpen ? ChunkKind::OpenBrace : ChunkKind::CloseBrace; }
 };
-
-// The one chunk that stands for a line that is exactly "\r\n". The reader
-// answers it by identity; it is never linked into a list or changed.
-extern const LineChunk* const blankLineMarker;

@@ -62,7 +62,7 @@ TEST(TextChunks, CommentAbsorbsEverythingOthersOnlyWithoutPrefix) {
   EXPECT_EQ(method.prefix.view(), "// first\r\n");
 }
 
-TEST(TextChunks, CopyCommonKeepsAMembersPrefixButNotAClasssWhenTheSourceHasNone) {
+TEST(TextChunks, CopyCommonKeepsTheOwnPrefixWhenTheSourceHasNone) {
   LineChunk source("x\r\n");
   source.blankLines = 4;
 
@@ -71,11 +71,6 @@ TEST(TextChunks, CopyCommonKeepsAMembersPrefixButNotAClasssWhenTheSourceHasNone)
   method.CopyCommon(source);
   EXPECT_EQ(method.prefix.view(), "// kept\r\n");
   EXPECT_EQ(method.blankLines, 4);
-
-  ClassChunk cls;
-  cls.prefix = Text::View("// dropped\r\n");
-  cls.CopyCommon(source);
-  EXPECT_FALSE(cls.prefix.present());
 
   source.prefix = Text::View("// new\r\n");
   method.CopyCommon(source);
@@ -88,5 +83,4 @@ TEST(TextChunks, DepthCountsAncestors) {
   auto& outer = ChildAs<ClassChunk>(*document, 0);
   EXPECT_EQ(outer.Depth(), 0);
   EXPECT_EQ(ChildAt(outer, 1)->Depth(), 1);
-  EXPECT_EQ(blankLineMarker->text.view(), "\r\n");
 }

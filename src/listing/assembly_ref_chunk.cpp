@@ -8,10 +8,10 @@
 
 void AssemblyRefChunk::Parse(LineReader& in) {
   std::string_view header = in.ReadLine().value_or(std::string_view());
-  if (!KeywordAt(header, ".assembly extern", 0)) {
+  if (!KeywordAt(header, kKeyword, 0)) {
     throw ReadError{"Fatal Error: Bad assembly extern reference '" + std::string(header) + "'!\n"};
   }
-  name = Text::View(CutAtLineEnd(RestFrom(header, 17)));
+  name = Text::View(CutAtLineEnd(RestFrom(header, AfterKeyword(0, kKeyword))));
   bodyText = Text::View(header.substr(header.size()));
   while (true) {
     auto line = in.ReadLine();
@@ -26,7 +26,8 @@ void AssemblyRefChunk::Parse(LineReader& in) {
 
 void AssemblyRefChunk::Write(OutputBuffer& out) const {
   out.Put(prefix.view());
-  out.Put(".assembly extern ");
+  out.Put(kKeyword);
+  out.Put(' ');
   out.Put(name.view());
   out.Put("\r\n");
   out.Put(bodyText.view());

@@ -8,6 +8,8 @@
 // the referenced assembly, and the lines through its closing "}" line.
 class AssemblyRefChunk : public Chunk {
  public:
+  static constexpr std::string_view kKeyword = ".assembly extern";
+
   Text name;
   // Every line after the header through the first line that begins with "}".
   Text bodyText;

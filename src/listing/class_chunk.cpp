@@ -66,7 +66,7 @@ void ClassChunk::Parse(LineReader& in) {
   auto header = in.ReadLine();
   if (!header) throw ReadError{kFatal + "Could not get class name!\n"};
   std::string_view line = *header;
-  if (!KeywordAt(line, ".class", column)) {
+  if (!KeywordAt(line, kKeyword, column)) {
     throw ReadError{kFatal + "Class name '" + std::string(line) + "' is garbled!\r\n"};
   }
   size_t space = line.find(' ', column + 1);
@@ -126,7 +126,8 @@ void ClassChunk::ReadAgain(std::string_view documentBytes) {
 void ClassChunk::Write(OutputBuffer& out) const {
   out.Put(prefix.view());
   WriteIndent(out, Depth());
-  out.Put(".class ");
+  out.Put(kKeyword);
+  out.Put(' ');
   out.Put(attributes.view());
   out.Put(' ');
   out.Put(name.view());

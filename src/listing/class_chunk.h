@@ -9,6 +9,8 @@
 // (extends and implements clauses) and its body as a child list.
 class ClassChunk : public ContainerChunk {
  public:
+  static constexpr std::string_view kKeyword = ".class";
+
   // The class name: the rest of the header after the attribute words.
   Text name;
   // The attribute words between ".class " and the name, as written.

@@ -2,6 +2,13 @@
 
 #include <climits>
 
+bool KeywordAt(std::string_view line, std::string_view keyword, size_t column) {
+  if (line.size() < column + keyword.size()) return false;
+  if (line.compare(column, keyword.size(), keyword) != 0) return false;
+  // Any earlier occurrence starts before `column` and so lies in this span.
+  return column == 0 || line.substr(0, column + keyword.size() - 1).find(keyword) == std::string_view::npos;
+}
+
 std::string_view RestFrom(std::string_view line, size_t column) {
   return column < line.size() ? line.substr(column) : std::string_view();
 }

@@ -3,16 +3,15 @@
 #include <cstddef>
 #include <string_view>
 
-// Whether the first occurrence of `keyword` anywhere in `line` begins exactly
-// at byte offset `column`. Bytes before the column are not otherwise looked
-// at, and a longer word that begins with the keyword also matches. Every line
-// of a listing goes through this several times, so it is inline.
-inline bool KeywordAt(std::string_view line, std::string_view keyword, size_t column) {
-  if (line.size() < column + keyword.size()) return false;
-  if (line.compare(column, keyword.size(), keyword) != 0) return false;
-  // Any earlier occurrence starts before `column` and so lies in this span.
-  return column == 0 || line.substr(0, column + keyword.size() - 1).find(keyword) == std::string_view::npos;
-}
+// Whether `keyword` stands at `column`: its first occurrence anywhere in
+// `line` begins exactly at that byte offset. Bytes before the column are not
+// otherwise looked at, and a longer word that begins with the keyword also
+// matches (".methodX" has ".method" at its column).
+bool KeywordAt(std::string_view line, std::string_view keyword, size_t column);
+
+// Where the rest of a header line begins: after the keyword at `column` and
+// the one character that follows it, which is not looked at.
+constexpr size_t AfterKeyword(size_t column, std::string_view keyword) { return column + keyword.size() + 1; }
 
 // The bytes of `line` from `column` on; empty when the line is shorter.
 std::string_view RestFrom(std::string_view line, size_t column);

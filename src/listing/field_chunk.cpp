@@ -6,17 +6,15 @@
 #include "listing/line_reader.h"
 #include "listing/read_error.h"
 
-void FieldChunk::Reset() { declaration = initializer = name = Text(); }
-
 void FieldChunk::Parse(LineReader& in) {
   size_t column = 2 * static_cast<size_t>(Depth());
   auto read = in.ReadLine();
   if (!read) throw ReadError{"FATAL ERROR: Unexpected end of file reading field data!\n"};
   std::string_view line = *read;
-  if (!KeywordAt(line, ".field", column)) {
+  if (!KeywordAt(line, kKeyword, column)) {
     throw ReadError{"FATAL ERROR: Unexpected garbage '" + std::string(line) + "' as field header!\n"};
   }
-  std::string_view rest = RestFrom(line, column + 7);
+  std::string_view rest = RestFrom(line, AfterKeyword(column, kKeyword));
   std::string_view head = rest;
   size_t equals = rest.find(" = ");
   if (equals == std::string_view::npos) {
@@ -37,7 +35,8 @@ void FieldChunk::Parse(LineReader& in) {
 void FieldChunk::Write(OutputBuffer& out) const {
   out.Put(prefix.view());
   WriteIndent(out, Depth());
-  out.Put(".field ");
+  out.Put(kKeyword);
+  out.Put(' ');
   out.Put(declaration.view());
   out.Put(' ');
   out.Put(name.view());
@@ -48,7 +47,6 @@ void FieldChunk::Write(OutputBuffer& out) const {
 
 void FieldChunk::Assign(const FieldChunk& source) {
   CopyCommon(source);
-  Reset();
   declaration = source.declaration;
   initializer = source.initializer;
   name = source.name;

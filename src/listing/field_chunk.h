@@ -5,6 +5,8 @@
 // A ".field" line: declaration words, name and optional initial value.
 class FieldChunk : public Chunk {
  public:
+  static constexpr std::string_view kKeyword = ".field";
+
   // The words between ".field " and the name (attributes and type).
   Text declaration;
   // From the first " = " to the line end, or empty when there is none.
@@ -12,7 +14,6 @@ class FieldChunk : public Chunk {
   // The last word before the initializer (or the line end); may be empty.
   Text name;
 
-  void Reset() override;
   ChunkKind Kind() const override { return ChunkKind::Field; }
   void Parse(LineReader& in) override;
   void Write(OutputBuffer& out) const override;

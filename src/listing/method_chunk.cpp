@@ -34,19 +34,15 @@ bool TakeNumber(std::string_view line, std::string_view marker, int& value) {
 }
 }  // namespace
 
-void MethodChunk::Reset() {
-  rawSignature = signatureKey = wholeSignatureKey = headText = bodyText = endName = Text();
-}
-
 void MethodChunk::Parse(LineReader& in) {
   int depth = Depth();
   size_t column = 2 * static_cast<size_t>(depth);
   std::string_view header = in.ReadLine().value_or(std::string_view());
-  if (!KeywordAt(header, ".method", column)) {
+  if (!KeywordAt(header, kKeyword, column)) {
     throw ReadError{"FATAL ERROR: Got junk '" + std::string(header) + "' in level " +
                     std::to_string(depth) + " where expected method header.\n"};
   }
-  rawSignature = ReadSignature(in, header, column + 8, column,
+  rawSignature = ReadSignature(in, header, AfterKeyword(column, kKeyword), column,
                                "FATAL ERROR: Unexpected end of file encountered: could't read method sig!\n");
   SplitSignature();
   while (true) {
@@ -136,7 +132,7 @@ void MethodChunk::SplitSignature() {
 void MethodChunk::Write(OutputBuffer& out) const {
   int depth = Depth();
   out.Put(prefix.view());
-  WriteOpening(out, depth, ".method", rawSignature);
+  WriteOpening(out, depth, kKeyword, rawSignature);
   out.Put(headText.view());
   if (bodyText.present()) {
     if (codeSize >= 0) {
@@ -165,7 +161,6 @@ std::optional<std::string_view> MethodChunk::LookupKey() const {
 
 void MethodChunk::Assign(const MethodChunk& source) {
   CopyCommon(source);
-  Reset();
   rawSignature = source.rawSignature;
   headText = source.headText;
   bodyText = source.bodyText;

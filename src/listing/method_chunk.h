@@ -6,6 +6,8 @@
 // the brace lines are not kept as text: Write rebuilds them.
 class MethodChunk : public Chunk {
  public:
+  static constexpr std::string_view kKeyword = ".method";
+
   // The header after ".method " and every line before the "{" line, verbatim.
   Text rawSignature;
   // The identity: the signature's words from the first "instance" or "static"
@@ -24,7 +26,6 @@ class MethodChunk : public Chunk {
   // The name on the closing line's end comment, or "***UNKNOWN NAME***".
   Text endName;
 
-  void Reset() override;
   ChunkKind Kind() const override { return ChunkKind::Method; }
   void Parse(LineReader& in) override;
   void Write(OutputBuffer& out) const override;

@@ -11,14 +11,12 @@ namespace {
 constexpr std::string_view kEndMarker = "// end of property ";
 }
 
-void PropertyChunk::Reset() { endName = signature = bodyText = Text(); }
-
 void PropertyChunk::Parse(LineReader& in) {
   int depth = Depth();
   size_t column = 2 * static_cast<size_t>(depth);
   auto header = in.ReadLine();
   if (!header) throw ReadError{"FATAL ERROR: Unexpected end of file reading property data!\n"};
-  signature = ReadSignature(in, *header, column + 10, column,
+  signature = ReadSignature(in, *header, AfterKeyword(column, kKeyword), column,
                             "FATAL ERROR: Unexpected end of file encountered: could't read property sig!\n");
   while (true) {
     auto line = in.ReadLine();
@@ -37,7 +35,7 @@ void PropertyChunk::Parse(LineReader& in) {
 void PropertyChunk::Write(OutputBuffer& out) const {
   int depth = Depth();
   out.Put(prefix.view());
-  WriteOpening(out, depth, ".property", signature);
+  WriteOpening(out, depth, kKeyword, signature);
   out.Put(bodyText.view());
   WriteClosing(out, depth, kEndMarker, endName);
   WriteBlankLines(out);
@@ -45,7 +43,6 @@ void PropertyChunk::Write(OutputBuffer& out) const {
 
 void PropertyChunk::Assign(const PropertyChunk& source) {
   CopyCommon(source);
-  Reset();
   signature = source.signature;
   endName = source.endName;
   bodyText = source.bodyText;

@@ -5,6 +5,8 @@
 // A ".property" declaration with its body.
 class PropertyChunk : public Chunk {
  public:
+  static constexpr std::string_view kKeyword = ".property";
+
   // The name on the closing line's end comment; absent when there is none.
   Text endName;
   // The header after ".property " and every line before the "{" line, verbatim.
@@ -12,7 +14,6 @@ class PropertyChunk : public Chunk {
   // The lines between the brace lines, verbatim; absent when there are none.
   Text bodyText;
 
-  void Reset() override;
   ChunkKind Kind() const override { return ChunkKind::Property; }
   void Parse(LineReader& in) override;
   void Write(OutputBuffer& out) const override;

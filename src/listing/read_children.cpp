@@ -14,17 +14,20 @@
 
 namespace {
 
-// Which chunk begins at `line` in a container of depth `depth`.
+// Declares an exported type (a forwarder to another assembly), not a class.
+constexpr std::string_view kExportedType = ".class extern ";
+
+// Which chunk begins at `line` in a container of depth `depth`; null for an
+// empty line.
 std::unique_ptr<Chunk> Recognise(std::string_view line, const ContainerChunk& container, int depth) {
   if (depth >= 0) {
     size_t braceColumn = 2 * static_cast<size_t>(depth);
     if (KeywordAt(line, "{", braceColumn)) return std::make_unique<BraceChunk>(true);
     if (KeywordAt(line, "}", braceColumn)) return std::make_unique<BraceChunk>(false);
   }
-  if (KeywordAt(line, ".assembly extern", 0)) return std::make_unique<AssemblyRefChunk>();
+  if (KeywordAt(line, AssemblyRefChunk::kKeyword, 0)) return std::make_unique<AssemblyRefChunk>();
   size_t column = 2 * static_cast<size_t>(depth + 1);
-  // ".class extern " declares an exported type (a forwarder), not a class.
-  if (KeywordAt(line, ".class", column) && RestFrom(line, column).substr(0, 14) != ".class extern ") {
+  if (KeywordAt(line, ClassChunk::kKeyword, column) && !RestFrom(line, column).starts_with(kExportedType)) {
     if (depth + 2 > kMaxClassDepth) {
       throw ReadError{"FATAL ERROR: Classes nested more than " + std::to_string(kMaxClassDepth) +
                       " levels deep!\n"};
@@ -32,47 +35,47 @@ std::unique_ptr<Chunk> Recognise(std::string_view line, const ContainerChunk& co
     return std::make_unique<ClassChunk>();
   }
   if (container.Kind() == ChunkKind::Class) {
-    if (KeywordAt(line, ".method", column)) return std::make_unique<MethodChunk>();
-    if (KeywordAt(line, ".field", column)) return std::make_unique<FieldChunk>();
-    if (KeywordAt(line, ".property", column)) return std::make_unique<PropertyChunk>();
+    if (KeywordAt(line, MethodChunk::kKeyword, column)) return std::make_unique<MethodChunk>();
+    if (KeywordAt(line, FieldChunk::kKeyword, column)) return std::make_unique<FieldChunk>();
+    if (KeywordAt(line, PropertyChunk::kKeyword, column)) return std::make_unique<PropertyChunk>();
   }
   if (KeywordAt(line, "//", column)) return std::make_unique<CommentChunk>();
   if (line == "\r\n") return nullptr;
   return std::make_unique<LineChunk>();
 }
 
-Chunk* ReadChunkAtDepth(ContainerChunk& container, int depth, LineReader& in) {
+ReadResult ReadChunkAtDepth(ContainerChunk& container, int depth, LineReader& in) {
   size_t start = in.Tell();
   auto line = in.ReadLine();
-  if (!line) return nullptr;
+  if (!line) return {Found::End, nullptr};
   std::unique_ptr<Chunk> chunk = Recognise(*line, container, depth);
-  if (!chunk) return const_cast<LineChunk*>(blankLineMarker);
+  if (!chunk) return {Found::BlankLine, nullptr};
   in.Seek(start);
   chunk->parent = &container;
   chunk->Parse(in);
-  return chunk.release();
+  return {Found::Chunk, std::move(chunk)};
 }
 
 }  // namespace
 
-Chunk* ReadChunk(ContainerChunk& container, LineReader& in) {
+ReadResult ReadChunk(ContainerChunk& container, LineReader& in) {
   return ReadChunkAtDepth(container, container.Depth(), in);
 }
 
 void ReadChildren(ContainerChunk& container, LineReader& in, const ClassRead& classRead) {
   int depth = container.Depth();
-  while (Chunk* read = ReadChunkAtDepth(container, depth, in)) {
-    if (classRead && read->Kind() == ChunkKind::Class) classRead(static_cast<ClassChunk&>(*read));
-    std::unique_ptr<Chunk> chunk;
-    if (read == blankLineMarker) {
+  while (true) {
+    ReadResult read = ReadChunkAtDepth(container, depth, in);
+    if (read.found == Found::End) return;
+    std::unique_ptr<Chunk> chunk = std::move(read.chunk);
+    if (classRead && chunk && chunk->Kind() == ChunkKind::Class) classRead(static_cast<ClassChunk&>(*chunk));
+    if (read.found == Found::BlankLine) {
       // An empty line counts on the chunk above it unless nothing can take it.
       if (container.last && container.last->Kind() != ChunkKind::Comment) {
         ++container.last->blankLines;
         continue;
       }
-      chunk = blankLineMarker->Copy();
-    } else {
-      chunk.reset(read);
+      chunk = std::make_unique<LineChunk>("\r\n");
     }
     Chunk* last = container.last;
     if (last && last->Kind() == ChunkKind::Comment) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "chunks/container_chunk.h"
 #include "listing/line_reader.h"
@@ -9,11 +10,19 @@
 // are refused as a reading error rather than risking the stack.
 constexpr int kMaxClassDepth = 10000;
 
+// What the reader finds at the next line of the input.
+enum class Found { End, BlankLine, Chunk };
+
+struct ReadResult {
+  Found found;
+  // The new chunk, parsed and not linked in, when `found` is Chunk.
+  std::unique_ptr<Chunk> chunk;
+};
+
 // Recognises the chunk that begins at the next line, creates it with the
-// container as parent and lets it parse itself. Answers null at the end of
-// the input, `blankLineMarker` for a line that is exactly "\r\n" (consumed),
-// and otherwise a new chunk that the caller owns; it is not linked in.
-Chunk* ReadChunk(ContainerChunk& container, LineReader& in);
+// container as parent and lets it parse itself. A line that is exactly
+// "\r\n" is consumed and answered as a blank line, not as a chunk.
+ReadResult ReadChunk(ContainerChunk& container, LineReader& in);
 
 // Fills the container's (empty) list from the input: merges consecutive
 // comment lines, hands a comment run to the chunk right below it as prefix,

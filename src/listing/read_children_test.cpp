@@ -9,8 +9,12 @@
 
 namespace {
 
+constexpr int kBlank = -1;
+constexpr int kLine = 1, kComment = 2, kOpen = 3, kClose = 4, kClass = 5, kMethod = 6, kField = 7,
+              kProperty = 8, kReference = 9;
+
 // What ReadChunk makes of `input` in a document, or in the body of a
-// top-level class; -1 for the blank-line marker.
+// top-level class; kBlank for an empty line.
 int RecognisedKind(std::string_view input, bool inClass) {
   DocumentChunk document("t", ByteBuffer());
   ContainerChunk* container = &document;
@@ -19,15 +23,10 @@ int RecognisedKind(std::string_view input, bool inClass) {
     container = static_cast<ContainerChunk*>(document.first);
   }
   LineReader in(input);
-  Chunk* chunk = ReadChunk(*container, in);
-  if (chunk == blankLineMarker) return -1;
-  std::unique_ptr<Chunk> owned(chunk);
-  return static_cast<int>(owned->Kind());
+  ReadResult read = ReadChunk(*container, in);
+  if (read.found == Found::BlankLine) return kBlank;
+  return static_cast<int>(read.chunk->Kind());
 }
-
-constexpr int kMarker = -1;
-constexpr int kLine = 1, kComment = 2, kOpen = 3, kClose = 4, kClass = 5, kMethod = 6, kField = 7,
-              kProperty = 8, kReference = 9;
 
 }  // namespace
 
@@ -51,7 +50,7 @@ TEST(ReadChunk, RecognisesByTheKeywordAtTheColumnOfTheDepth) {
       {"  // note\r\n", true, kComment},
       {"    // note\r\n", true, kLine},
       {"  x // .method\r\n", true, kLine},
-      {"\r\n", true, kMarker},
+      {"\r\n", true, kBlank},
       {"\n", true, kLine},
       {"   \r\n", true, kLine},
       {".class X\r\n{\r\n}\r\n", false, kClass},
@@ -63,14 +62,14 @@ TEST(ReadChunk, RecognisesByTheKeywordAtTheColumnOfTheDepth) {
       {".field int32 x\r\n", false, kLine},
       {"// .class X\r\n", false, kComment},
       {".assembly extern a\r\n}\r\n", false, kReference},
-      {"\r\n", false, kMarker},
+      {"\r\n", false, kBlank},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(RecognisedKind(c.input, c.inClass), c.kind) << c.input << (c.inClass ? " in a class" : "");
   }
   DocumentChunk document("t", ByteBuffer());
   LineReader end("");
-  EXPECT_EQ(ReadChunk(document, end), nullptr);
+  EXPECT_EQ(ReadChunk(document, end).found, Found::End);
 }
 
 TEST(ReadChildren, EmptyLinesCountOnTheChunkAboveOrStartAListOfTheirOwn) {

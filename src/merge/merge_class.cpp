@@ -1,5 +1,6 @@
 #include "merge/merge_class.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -24,6 +25,10 @@ std::string Label(const PropertyChunk& property) {
 }
 
 std::string Number(int value) { return std::to_string(value); }
+
+// The mod's code may need more stack than its method declared; an applied
+// method gets at least the assembler's default.
+constexpr int kAppliedMaxStackFloor = 8;
 
 void MergeHeader(const ClassChunk& a, const ClassChunk& b, ClassChunk& c, Report& report) {
   if (a.attributes.view() != b.attributes.view()) {
@@ -58,7 +63,6 @@ bool Splice(const Member& n, ClassChunk& c) {
   if (!anchor) return false;
   anchor->blankLines = p->blankLines;
   auto copy = std::make_unique<Member>();
-  copy->CopyCommon(n);
   copy->Assign(n);
   c.InsertAfter(*anchor, std::move(copy));
   return true;
@@ -112,11 +116,8 @@ void MergeMember(const ClassChunk* a, Member& n, ClassChunk* c, Report& report) 
     return;
   }
   if (original->Equals(*release)) {
-    if constexpr (isMethod) {
-      // The mod's code may need more stack than the release's method declared.
-      if (n.maxStack < 8) n.maxStack = 8;
-    }
     release->Assign(n);
+    if constexpr (isMethod) release->maxStack = std::max(release->maxStack, kAppliedMaxStackFloor);
     ++report.patchedCount;
     return;
   }

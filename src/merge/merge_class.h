@@ -9,7 +9,5 @@
 // with the original. What cannot be applied is logged, mostly rejected, and
 // counted. `a` (original) and `c` (release) may be null; `c` is edited.
 // `comparison` compares classes of the original and the mod for the whole
-// merge: the merge changes neither of them in a way that alters an answer it
-// will ask for again (it raises the maxstack of a mod's method only inside the
-// class being merged, after that class and its enclosing ones were compared).
+// merge; neither of them is changed, so its answers stay valid.
 void MergeClass(const ClassChunk* a, ClassChunk& b, ClassChunk* c, Report& report, ClassComparison& comparison);
