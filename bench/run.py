@@ -14,6 +14,7 @@ into a temporary folder. The report goes to stdout and to bench/results.md.
 
 import argparse
 import datetime
+import hashlib
 import math
 import os
 import shutil
@@ -94,15 +95,27 @@ def run_once(argv, out_path, timeout):
 OUTPUTS = ("out.il", "out.log", "out.rej")
 
 
+def digest(path):
+    """SHA-256 of a file, read in blocks: the benchmark's own memory must stay
+    small, since a child's peak RSS includes what it had before its exec."""
+    h = hashlib.sha256()
+    with open(path, "rb") as f:
+        for block in iter(lambda: f.read(1 << 20), b""):
+            h.update(block)
+    return h.hexdigest()
+
+
 def snapshot(folder, stdout_path):
-    """ilgraft's output, log and reject file (None where absent) and what it printed."""
+    """Digests of ilgraft's output, log and reject file (None where absent)
+    and what it printed, with the output folder's name left out."""
     files = {}
     for f in OUTPUTS:
         p = os.path.join(folder, f)
-        files[f] = open(p, "rb").read() if os.path.exists(p) else None
+        files[f] = digest(p) if os.path.exists(p) else None
         if os.path.exists(p):
             os.remove(p)
-    files["stdout"] = open(stdout_path, "rb").read().replace(folder.encode(), b"OUT")
+    with open(stdout_path, "rb") as f:
+        files["stdout"] = hashlib.sha256(f.read().replace(folder.encode(), b"OUT")).hexdigest()
     return files
 
 
