@@ -16,7 +16,7 @@ void ContainerChunk::Clear() {
   }
   first = last = nullptr;
   count_ = 0;
-  index_.Clear();
+  index_.reset();
 }
 
 void ContainerChunk::Write(OutputBuffer& out) const {
@@ -38,7 +38,7 @@ void ContainerChunk::Append(std::unique_ptr<Chunk> owned) {
   }
   last = child;
   ++count_;
-  if (index_.built()) index_.Clear();
+  index_.reset();
 }
 
 void ContainerChunk::InsertAfter(Chunk& anchor, std::unique_ptr<Chunk> owned) {
@@ -53,7 +53,7 @@ void ContainerChunk::InsertAfter(Chunk& anchor, std::unique_ptr<Chunk> owned) {
   }
   anchor.next = child;
   ++count_;
-  if (index_.built() && !index_.AddInserted(*child)) index_.Clear();
+  if (index_ && !index_->AddInserted(*child)) index_.reset();
 }
 
 std::unique_ptr<Chunk> ContainerChunk::Unlink(Chunk& child) {
@@ -70,7 +70,7 @@ std::unique_ptr<Chunk> ContainerChunk::Unlink(Chunk& child) {
   child.prev = child.next = nullptr;
   child.parent = nullptr;
   --count_;
-  index_.Clear();
+  index_.reset();
   return std::unique_ptr<Chunk>(&child);
 }
 
@@ -84,8 +84,8 @@ Chunk* ContainerChunk::FindFirst(const Chunk& query, MatchTest matches) const {
     }
     return nullptr;
   }
-  if (!index_.built()) index_.Build(first);
-  for (const ChildIndex::Entry& candidate : index_.Candidates(kind, *key)) {
+  if (!index_) index_ = std::make_unique<ChildIndex>(first);
+  for (const ChildIndex::Entry& candidate : index_->Candidates(kind, *key)) {
     if (candidate.chunk->Kind() == kind && matches(*candidate.chunk, query)) return candidate.chunk;
   }
   return nullptr;

@@ -30,5 +30,7 @@ class ContainerChunk : public Chunk {
 
  private:
   size_t count_ = 0;
-  mutable ChildIndex index_;
+  // Built by the first lookup that needs it and dropped when the list changes
+  // in a way it cannot follow; most containers never need one.
+  mutable std::unique_ptr<ChildIndex> index_;
 };

@@ -116,9 +116,9 @@ void ClassChunk::DropBody() {
   bodyDropped = true;
 }
 
-void ClassChunk::ReadAgain(std::string_view documentBytes) {
-  LineReader in(documentBytes);
-  in.Seek(static_cast<size_t>(listingBytes.data() - documentBytes.data()));
+void ClassChunk::ReadAgain(std::string_view bytes) {
+  // A class's reading never looks past its own bytes, so these suffice.
+  LineReader in(bytes);
   Parse(in);
   bodyDropped = false;
 }

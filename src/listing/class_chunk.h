@@ -50,8 +50,9 @@ class ClassChunk : public ContainerChunk {
   // Drops the body; when the class was the last thing read, the memory the
   // body took is used again.
   void DropBody();
-  // Reads the class again, body included, from the document it belongs to.
-  void ReadAgain(std::string_view documentBytes);
+  // Reads the class again, body included, from `bytes`: those it was read
+  // from, or a copy of them.
+  void ReadAgain(std::string_view bytes);
 
  private:
   // Where the memory of the body began and ended.

@@ -191,7 +191,12 @@ TEST(ClassChunk, AClassReadAgainAfterDroppingItsBodyIsReadAsBefore) {
   auto& x = FirstClass(*document);
   x.DropBody();
   EXPECT_EQ(x.first, nullptr);
-  x.ReadAgain(document->contents());
+  x.ReadAgain(x.listingBytes);
   EXPECT_FALSE(x.bodyDropped);
   EXPECT_EQ(Written(*document), before);
+  std::string copy(x.listingBytes);
+  x.DropBody();
+  x.ReadAgain(copy);
+  EXPECT_EQ(Written(*document), before);
+  EXPECT_EQ(x.listingBytes.data(), copy.data());
 }
