@@ -21,6 +21,7 @@ enum class ChunkKind : unsigned char {
   Field = 7,
   Property = 8,
   AssemblyRef = 9,
+  Event = 10,
 };
 
 // One recognised element of a listing. Besides its own content every chunk

@@ -9,11 +9,11 @@
 
 #include "chunks/arena.h"
 #include "chunks/text_chunks.h"
+#include "listing/accessor_block_chunk.h"
 #include "listing/columns.h"
 #include "listing/field_chunk.h"
 #include "listing/line_reader.h"
 #include "listing/method_chunk.h"
-#include "listing/property_chunk.h"
 #include "listing/read_children.h"
 #include "listing/read_error.h"
 
@@ -46,8 +46,9 @@ bool SameMemberIdentity(const Chunk& child, const Chunk& query) {
     case ChunkKind::Field:
       return static_cast<const FieldChunk&>(child).SameIdentity(static_cast<const FieldChunk&>(query));
     case ChunkKind::Property:
-      return static_cast<const PropertyChunk&>(child).SameIdentity(
-          static_cast<const PropertyChunk&>(query));
+    case ChunkKind::Event:
+      return static_cast<const AccessorBlockChunk&>(child).SameIdentity(
+          static_cast<const AccessorBlockChunk&>(query));
     default:
       return false;
   }
@@ -171,6 +172,7 @@ Chunk* ClassChunk::FindChild(const Chunk& other) const {
     case ChunkKind::Method:
     case ChunkKind::Field:
     case ChunkKind::Property:
+    case ChunkKind::Event:
       return FindFirst(other, SameMemberIdentity);
     case ChunkKind::Line:
     case ChunkKind::Comment:
@@ -243,7 +245,8 @@ bool ClassComparison::Equals(const ClassChunk& self, const ClassChunk* other) {
         if (!MemberEquals<FieldChunk>(*child, other->FindChild(*child))) return false;
         break;
       case ChunkKind::Property:
-        if (!MemberEquals<PropertyChunk>(*child, other->FindChild(*child))) return false;
+      case ChunkKind::Event:
+        if (!MemberEquals<AccessorBlockChunk>(*child, other->FindChild(*child))) return false;
         break;
       default:
         break;

@@ -6,6 +6,18 @@
 #include "listing/line_reader.h"
 #include "listing/read_error.h"
 
+namespace {
+
+// Whether `line` continues an attribute line whose ".custom" stands at
+// `column`: its first byte other than a space stands deeper than that
+// column. An empty line never does, since its line end stands at column 0.
+bool ContinuesAttribute(std::string_view line, size_t column) {
+  size_t firstByte = line.find_first_not_of(' ');
+  return firstByte != std::string_view::npos && firstByte > column;
+}
+
+}  // namespace
+
 void FieldChunk::Parse(LineReader& in) {
   size_t column = 2 * static_cast<size_t>(Depth());
   auto read = in.ReadLine();
@@ -30,6 +42,24 @@ void FieldChunk::Parse(LineReader& in) {
   }
   name = Text::View(CutAtLineEnd(head.substr(lastSpace + 1)));
   declaration = Text::View(head.substr(0, lastSpace));
+  ReadAttributes(in, column);
+}
+
+// The disassembler writes a field's custom attributes directly below the
+// field line at its column; a long attribute blob runs on over deeper lines.
+void FieldChunk::ReadAttributes(LineReader& in, size_t column) {
+  bool inAttribute = false;
+  while (true) {
+    size_t start = in.Tell();
+    auto line = in.ReadLine();
+    if (!line) return;
+    inAttribute = KeywordAt(*line, ".custom", column) || (inAttribute && ContinuesAttribute(*line, column));
+    if (!inAttribute) {
+      in.Seek(start);
+      return;
+    }
+    attributeText.Append(*line);
+  }
 }
 
 void FieldChunk::Write(OutputBuffer& out) const {
@@ -42,6 +72,7 @@ void FieldChunk::Write(OutputBuffer& out) const {
   out.Put(name.view());
   out.Put(initializer.view());
   out.Put("\r\n");
+  out.Put(attributeText.view());
   WriteBlankLines(out);
 }
 
@@ -50,10 +81,12 @@ void FieldChunk::Assign(const FieldChunk& source) {
   declaration = source.declaration;
   initializer = source.initializer;
   name = source.name;
+  attributeText = source.attributeText;
 }
 
 bool FieldChunk::Equals(const FieldChunk& other) const {
   return name.view() == other.name.view() &&
          EqualsIgnoringAsciiCase(declaration.view(), other.declaration.view()) &&
-         EqualsIgnoringAsciiCase(initializer.view(), other.initializer.view());
+         EqualsIgnoringAsciiCase(initializer.view(), other.initializer.view()) &&
+         EqualsIgnoringAsciiCase(attributeText.view(), other.attributeText.view());
 }

@@ -13,6 +13,9 @@ class FieldChunk : public Chunk {
   Text initializer;
   // The last word before the initializer (or the line end); may be empty.
   Text name;
+  // The field's ".custom" lines with their continuation lines, verbatim;
+  // absent when the field has none.
+  Text attributeText;
 
   ChunkKind Kind() const override { return ChunkKind::Field; }
   void Parse(LineReader& in) override;
@@ -20,7 +23,10 @@ class FieldChunk : public Chunk {
   std::optional<std::string_view> LookupKey() const override { return name.view(); }
 
   void Assign(const FieldChunk& source);
-  // Same name; declaration and initializer equal ignoring ASCII case.
+  // Same name; declaration, initializer and attributes equal ignoring ASCII case.
   bool Equals(const FieldChunk& other) const;
   bool SameIdentity(const FieldChunk& other) const { return name.view() == other.name.view(); }
+
+ private:
+  void ReadAttributes(LineReader& in, size_t column);
 };

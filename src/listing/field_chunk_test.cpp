@@ -70,3 +70,55 @@ TEST(FieldChunk, AssignKeepsTheOwnPrefixWhenTheSourceHasNone) {
   TheField(*target).Assign(TheField(*source));
   EXPECT_EQ(Written(TheField(*target)), "  // about x\r\n  .field int64 x = int64(1)\r\n");
 }
+
+TEST(FieldChunk, TakesTheAttributeLinesDirectlyBelowItAtItsColumn) {
+  const char* blob =
+      "  .custom instance void O::.ctor(string) = ( 01 00 80 9E 61 20   // ....a \n"
+      "                                             6D 65 73 73 ) // mess\n";
+  struct Case {
+    std::string lines;       // after the field line
+    std::string attributes;  // the field's attribute text
+  } cases[] = {
+      {"  .custom instance void A::.ctor() = ( 01 00 00 00 )\n  .custom instance void B::.ctor() = ( 01 00 )\n",
+       "  .custom instance void A::.ctor() = ( 01 00 00 00 )\n  .custom instance void B::.ctor() = ( 01 00 )\n"},
+      {std::string(blob) + "  .field int32 next\n", blob},
+      // An empty line ends the field; what follows is a line of the class.
+      {"\n  .custom instance void A::.ctor() = ( 01 00 00 00 )\n", ""},
+      {"    .custom instance void A::.ctor() = ( 01 00 00 00 )\n", ""},
+      {"  // note\n  .custom instance void A::.ctor() = ( 01 00 00 00 )\n", ""},
+      // Deeper lines continue an attribute only.
+      {"  .custom instance void A::.ctor() = ( 01 00 00 00 )\n      01 02\n  x\n      03\n",
+       "  .custom instance void A::.ctor() = ( 01 00 00 00 )\n      01 02\n"},
+  };
+  for (const Case& c : cases) {
+    std::string listing = Crlf("  .field int32 x\n" + c.lines);
+    auto document = WithField(listing);
+    const FieldChunk& field = TheField(*document);
+    EXPECT_EQ(field.attributeText.view(), Crlf(c.attributes)) << c.lines;
+    EXPECT_EQ(field.attributeText.present(), !c.attributes.empty()) << c.lines;
+    EXPECT_EQ(Written(*document), Crlf(".class public X\n{\n") + listing + Crlf("}\n")) << c.lines;
+  }
+  // Class attributes stay lines of the class.
+  auto classAttribute = Listing(Crlf(".class X\n{\n  .custom instance void A::.ctor() = ( 01 00 00 00 )\n}\n"));
+  EXPECT_EQ(ChildAt(ChildAs<ClassChunk>(*classAttribute, 0), 1)->Kind(), ChunkKind::Line);
+}
+
+TEST(FieldChunk, AttributesTakePartInEqualsAndAssignButNotInIdentity) {
+  auto plain = WithField("  .field int32 x\r\n");
+  auto marked = WithField(Crlf("  .field int32 x\n  .custom instance void A::.ctor() = ( 01 00 00 00 )\n"));
+  auto shouting = WithField(Crlf("  .field int32 x\n  .custom INSTANCE void A::.CTOR() = ( 01 00 00 00 )\n"));
+  auto other = WithField(Crlf("  .field int32 x\n  .custom instance void B::.ctor() = ( 01 00 00 00 )\n"));
+  EXPECT_TRUE(TheField(*marked).Equals(TheField(*shouting)));
+  EXPECT_FALSE(TheField(*marked).Equals(TheField(*other)));
+  EXPECT_FALSE(TheField(*marked).Equals(TheField(*plain)));
+  EXPECT_TRUE(TheField(*marked).SameIdentity(TheField(*plain)));
+
+  TheField(*plain).Assign(TheField(*marked));
+  EXPECT_EQ(Written(TheField(*plain)), Written(TheField(*marked)));
+  FieldChunk copy;
+  copy.CopyCommon(TheField(*other));
+  copy.Assign(TheField(*other));
+  EXPECT_TRUE(copy.Equals(TheField(*other)));
+  TheField(*marked).Assign(copy);
+  EXPECT_TRUE(TheField(*marked).Equals(TheField(*other)));
+}

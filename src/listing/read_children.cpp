@@ -7,6 +7,7 @@
 #include "listing/assembly_ref_chunk.h"
 #include "listing/class_chunk.h"
 #include "listing/columns.h"
+#include "listing/event_chunk.h"
 #include "listing/field_chunk.h"
 #include "listing/method_chunk.h"
 #include "listing/property_chunk.h"
@@ -38,6 +39,7 @@ std::unique_ptr<Chunk> Recognise(std::string_view line, const ContainerChunk& co
     if (KeywordAt(line, MethodChunk::kKeyword, column)) return std::make_unique<MethodChunk>();
     if (KeywordAt(line, FieldChunk::kKeyword, column)) return std::make_unique<FieldChunk>();
     if (KeywordAt(line, PropertyChunk::kKeyword, column)) return std::make_unique<PropertyChunk>();
+    if (KeywordAt(line, EventChunk::kKeyword, column)) return std::make_unique<EventChunk>();
   }
   if (KeywordAt(line, "//", column)) return std::make_unique<CommentChunk>();
   if (line == "\r\n") return nullptr;

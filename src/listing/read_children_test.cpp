@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kBlank = -1;
 constexpr int kLine = 1, kComment = 2, kOpen = 3, kClose = 4, kClass = 5, kMethod = 6, kField = 7,
-              kProperty = 8, kReference = 9;
+              kProperty = 8, kReference = 9, kEvent = 10;
 
 // What ReadChunk makes of `input` in a document, or in the body of a
 // top-level class; kBlank for an empty line.
@@ -47,6 +47,8 @@ TEST(ReadChunk, RecognisesByTheKeywordAtTheColumnOfTheDepth) {
       {"  .method public static void M() cil managed\r\n  {\r\n  }\r\n", true, kMethod},
       {"  .field public int32 x\r\n", true, kField},
       {"  .property int32 P()\r\n  {\r\n  }\r\n", true, kProperty},
+      {"  .event EventHandler E\r\n  {\r\n  }\r\n", true, kEvent},
+      {"    .event EventHandler E\r\n", true, kLine},
       {"  // note\r\n", true, kComment},
       {"    // note\r\n", true, kLine},
       {"  x // .method\r\n", true, kLine},
@@ -60,6 +62,7 @@ TEST(ReadChunk, RecognisesByTheKeywordAtTheColumnOfTheDepth) {
       {"}\r\n", false, kLine},
       {".method void M()\r\n", false, kLine},
       {".field int32 x\r\n", false, kLine},
+      {".event EventHandler E\r\n", false, kLine},
       {"// .class X\r\n", false, kComment},
       {".assembly extern a\r\n}\r\n", false, kReference},
       {"\r\n", false, kBlank},

@@ -5,6 +5,7 @@
 #include <string>
 #include <type_traits>
 
+#include "listing/event_chunk.h"
 #include "listing/field_chunk.h"
 #include "listing/method_chunk.h"
 #include "listing/property_chunk.h"
@@ -12,7 +13,7 @@
 namespace {
 
 // How log lines name a member: "Method <end name>", "Field <class>.<name>",
-// "Property <end name>".
+// "Property <end name>", "Event <end name>".
 std::string Label(const MethodChunk& method) { return "Method " + std::string(method.endName.view()); }
 
 std::string Label(const FieldChunk& field) {
@@ -20,8 +21,9 @@ std::string Label(const FieldChunk& field) {
   return "Field " + std::string(owner.name.view()) + "." + std::string(field.name.view());
 }
 
-std::string Label(const PropertyChunk& property) {
-  return "Property " + std::string(property.endName.present() ? property.endName.view() : "(null)");
+std::string Label(const AccessorBlockChunk& member) {
+  std::string_view noun = member.Kind() == ChunkKind::Event ? "Event " : "Property ";
+  return std::string(noun) + std::string(member.endName.present() ? member.endName.view() : "(null)");
 }
 
 std::string Number(int value) { return std::to_string(value); }
@@ -166,6 +168,9 @@ void MergeClass(const ClassChunk* a, ClassChunk& b, ClassChunk* c, Report& repor
         break;
       case ChunkKind::Property:
         MergeMember(a, static_cast<PropertyChunk&>(*n), c, report);
+        break;
+      case ChunkKind::Event:
+        MergeMember(a, static_cast<EventChunk&>(*n), c, report);
         break;
       default:
         break;

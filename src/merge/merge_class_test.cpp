@@ -20,6 +20,11 @@ std::string ClassWith(const std::string& members) {
   return Crlf(".class public X\n{\n" + fields + members + "}\n");
 }
 
+std::string Event(const std::string& name, const std::string& addon, const std::string& end = " // end of event X::") {
+  std::string closing = end.empty() ? "" : end + name;
+  return "  .event E " + name + "\n  {\n    .addon " + addon + "\n  }" + closing + "\n";
+}
+
 }  // namespace
 
 TEST(MergeClass, AppliesAChangedMethodWithItsMaxStackRaisedToEight) {
@@ -83,4 +88,43 @@ TEST(MergeClass, MergesAChangeAThousandLevelsDeep) {
   Merged merged = Merge(a, b, a);
   EXPECT_EQ(merged.output, b);
   EXPECT_EQ(merged.patched, 1);
+}
+
+TEST(MergeClass, MergesEventsAsMembersAndNamesThemInTheLog) {
+  std::string none = ClassWith("");
+  std::string old = ClassWith(Event("E", "old"));
+  std::string mod = ClassWith(Event("E", "mod"));
+  std::string other = ClassWith(Event("E", "other"));
+  struct Case {
+    std::string a, b, c, output, log;
+    int patched, failed;
+  } cases[] = {
+      {none, mod, none, mod, "", 1, 0},
+      {old, mod, old, mod, "", 1, 0},
+      {old, ClassWith("  .field int32 g\n" + Event("E", "old")), none, ClassWith("  .field int32 g\n"),
+       "WARN: Event X::E was removed in C!\r\n", 1, 0},
+      {old, mod, none, none, "FAIL: Event X::E no longer exists in C!\r\n", 0, 1},
+      {old, mod, other, other, "FAIL: Event X::E has a collision!\r\n", 0, 1},
+      {none, mod, mod, mod, "WARN: Event X::E already exists in C!\r\n", 0, 0},
+      {ClassWith("  .field int32 gone\n"), ClassWith("  .field int32 gone\n" + Event("E", "mod")), none, none,
+       "WARN: Field X.gone was removed in C!\r\nFAIL: Event X::E couldn't be spliced!\r\n", 0, 1},
+      {old, ClassWith(Event("E", "mod", "")), other, other, "FAIL: Event (null) has a collision!\r\n", 0, 1},
+  };
+  for (const Case& c : cases) {
+    Merged merged = Merge(c.a, c.b, c.c);
+    EXPECT_EQ(merged.output, c.output) << c.log;
+    EXPECT_EQ(merged.log, c.log);
+    EXPECT_EQ(merged.patched, c.patched) << c.log;
+    EXPECT_EQ(merged.failed, c.failed) << c.log;
+  }
+}
+
+TEST(MergeClass, CarriesAFieldsAttributesWithItAndAppliesAChangedAttribute) {
+  std::string attribute = "  .custom instance void A::.ctor() = ( 01 00 00 00 )\n";
+  std::string a = ClassWith("  .field int32 g\n");
+  std::string b = ClassWith("  .field int32 g\n" + attribute + "  .field int32 added\n" + attribute);
+  Merged merged = Merge(a, b, a);
+  EXPECT_EQ(merged.output, b);
+  EXPECT_EQ(merged.patched, 2);
+  EXPECT_EQ(merged.log, "");
 }

@@ -11,6 +11,8 @@
 #   console.txt  what ilgraft prints
 #   out.log      the log (absent: no log may be left)
 #   out.rej      the reject file (absent: no reject file may be left)
+# An optional SCENARIO_DIR/after_graft.sh runs last, in the scratch folder,
+# with SCENARIO_DIR as its argument; a non-zero exit fails the scenario.
 # Exits 77 (skipped) when a Mono tool is missing. The scratch folder is kept
 # for inspection.
 set -u -o pipefail
@@ -69,5 +71,8 @@ else
   cat ilasm.txt
   echo "--- the output listing does not assemble"
   failed=1
+fi
+if [ -f "$scenario/after_graft.sh" ]; then
+  bash "$scenario/after_graft.sh" "$scenario" || failed=1
 fi
 exit $failed
