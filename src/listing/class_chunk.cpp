@@ -186,9 +186,10 @@ Chunk* ClassChunk::FindChild(const Chunk& other) const {
 
 namespace {
 
+// The kinds that comparisons look up by identity.
 bool IsMemberKind(ChunkKind kind) {
   return kind == ChunkKind::Class || kind == ChunkKind::Method || kind == ChunkKind::Field ||
-         kind == ChunkKind::Property;
+         kind == ChunkKind::Property || kind == ChunkKind::Event;
 }
 
 bool HasTwinMembers(const ClassChunk& owner, std::vector<uint64_t>& hashes) {

@@ -42,7 +42,7 @@ class ClassChunk : public ContainerChunk {
   // plain lines, comments and braces.
   Chunk* FindChild(const Chunk& other) const;
   // Whether this class, or a class nested in it, holds two nested classes,
-  // methods, fields or properties of one kind and lookup key. Lookups by
+  // methods, fields, properties or events of one kind and lookup key. Lookups by
   // identity may then pair a member with the wrong one of the two, so that
   // even a class read from the same bytes as another can compare unequal.
   bool HasTwinMembers() const;

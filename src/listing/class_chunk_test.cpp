@@ -170,6 +170,7 @@ TEST(ClassChunk, TwinMembersAreTwoOfOneKindAndKeyAtAnyLevel) {
        "  .method private static void  M() cil managed\n  {\n  }\n",
        true},
       {"  .field int8 M\n  .property instance int8 M()\n  {\n  }\n", false},  // other kinds
+      {"  .event E Changed\n  {\n  }\n  .event E Changed\n  {\n  }\n", true},
       {"  .class nested public N\n  {\n    .field int8 a\n    .field int8 a\n  }\n", true},
       {"  .class nested public N\n  {\n  }\n  .class nested public N\n  {\n  }\n", true},
       {"  .class nested public N\n  {\n    .field int8 a\n  }\n  .field int8 a\n", false},
