@@ -16,6 +16,9 @@ class DocumentChunk : public ContainerChunk {
       : path(std::move(path)), contents_(std::move(contents)) {}
 
   std::string path;
+  // The listing file's lines ended mostly in LF alone; contents() holds its
+  // conversion to CR LF, and what is written for it gets LF line ends back.
+  bool lfLineEnds = false;
   std::string_view contents() const { return contents_.view(); }
   // See ByteBuffer::ForgetPages.
   void ForgetPages(std::string_view bytes) const { contents_.ForgetPages(bytes); }

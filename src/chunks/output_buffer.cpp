@@ -2,11 +2,32 @@
 
 #include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <unistd.h>
 
 namespace {
+
 constexpr size_t kBlockSize = 1 << 20;
+
+// Drops every CR that comes right before an LF.
+void DropCrBeforeLf(std::string& bytes) {
+  char* start = bytes.data();
+  char* end = start + bytes.size();
+  char* out = start;
+  for (char* from = start; from < end;) {
+    char* lf = static_cast<char*>(std::memchr(from, '\n', static_cast<size_t>(end - from)));
+    char* upTo = lf ? lf : end;
+    if (lf && lf > from && lf[-1] == '\r') --upTo;
+    std::memmove(out, from, static_cast<size_t>(upTo - from));
+    out += upTo - from;
+    if (!lf) break;
+    *out++ = '\n';
+    from = lf + 1;
+  }
+  bytes.resize(static_cast<size_t>(out - start));
 }
+
+}  // namespace
 
 void OutputBuffer::Put(std::string_view bytes) {
   if (bytes.empty()) return;
@@ -14,7 +35,7 @@ void OutputBuffer::Put(std::string_view bytes) {
   last_ = bytes.back();
   if (failed_) return;
   buffer_.append(bytes);
-  if (fd_ >= 0 && buffer_.size() >= kBlockSize) Flush();
+  if (fd_ >= 0 && buffer_.size() >= kBlockSize) WriteOut(false);
 }
 
 void OutputBuffer::EndLine() {
@@ -38,10 +59,23 @@ void OutputBuffer::PutHex(unsigned long long value) {
 }
 
 bool OutputBuffer::Flush() {
-  if (fd_ < 0 || failed_) return !failed_;
+  WriteOut(true);
+  return !failed_;
+}
+
+void OutputBuffer::WriteOut(bool final) {
+  if (fd_ < 0 || failed_) return;
+  // With LF line ends, a CR that ends the block stays buffered until the next
+  // byte shows whether it begins a CR LF.
+  size_t held = 0;
+  if (lfLineEnds_) {
+    DropCrBeforeLf(buffer_);
+    held = !final && !buffer_.empty() && buffer_.back() == '\r';
+  }
+  size_t size = buffer_.size() - held;
   size_t done = 0;
-  while (done < buffer_.size()) {
-    ssize_t n = ::write(fd_, buffer_.data() + done, buffer_.size() - done);
+  while (done < size) {
+    ssize_t n = ::write(fd_, buffer_.data() + done, size - done);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
       failed_ = true;
@@ -49,6 +83,5 @@ bool OutputBuffer::Flush() {
     }
     done += static_cast<size_t>(n);
   }
-  buffer_.clear();
-  return !failed_;
+  buffer_.erase(0, size);
 }

@@ -6,6 +6,8 @@
 // Collects output bytes and hands them to a file descriptor in large blocks.
 // Without a descriptor it keeps everything in memory, which is what tests
 // read back. A failed write is remembered; later writes are then dropped.
+// The bytes put are those of a CRLF listing; with LF line ends asked for,
+// each CR LF among them is written as LF.
 class OutputBuffer {
  public:
   OutputBuffer() = default;
@@ -23,6 +25,9 @@ class OutputBuffer {
   // chunk that ends so is followed by more, it must not swallow that.
   void EndLine();
 
+  // From now on, write each CR LF as LF.
+  void UseLfLineEnds() { lfLineEnds_ = true; }
+
   // Writes out what is buffered. False when any write so far has failed.
   bool Flush();
   bool failed() const { return failed_; }
@@ -32,7 +37,10 @@ class OutputBuffer {
   const std::string& contents() const { return buffer_; }
 
  private:
+  void WriteOut(bool final);
+
   int fd_ = -1;
+  bool lfLineEnds_ = false;
   bool failed_ = false;
   unsigned long long total_ = 0;
   char last_ = '\n';

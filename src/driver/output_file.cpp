@@ -2,12 +2,13 @@
 
 #include <cerrno>
 #include <climits>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <vector>
+
+#include "driver/run_files.h"
 
 namespace {
 
@@ -32,9 +33,6 @@ std::string ResolveLinks(std::string path) {
   return path;
 }
 
-// The temporary file being written, for RemoveUnfinished; empty when none.
-char unfinished[PATH_MAX + 1];
-
 mode_t DefaultMode() {
   mode_t mask = ::umask(0);
   ::umask(mask);
@@ -45,17 +43,7 @@ mode_t DefaultMode() {
 
 OutputFile::~OutputFile() {
   if (fd_ >= 0) ::close(fd_);
-  if (!temporary_.empty()) ::unlink(temporary_.c_str());
-  ForgetTemporary();
-}
-
-void OutputFile::RemoveUnfinished() {
-  if (unfinished[0] != '\0') ::unlink(unfinished);
-}
-
-void OutputFile::ForgetTemporary() {
-  unfinished[0] = '\0';
-  temporary_.clear();
+  if (!temporary_.empty()) RemoveRunFile(temporary_);
 }
 
 bool OutputFile::Open(const std::string& path) {
@@ -72,10 +60,13 @@ bool OutputFile::Open(const std::string& path) {
   }
   if (exists && ::access(target_.c_str(), W_OK) != 0) return false;
   std::string pattern = DirectoryOf(target_) + "/.ilgraft-XXXXXX";
-  fd_ = ::mkostemp(pattern.data(), O_CLOEXEC);
-  if (fd_ < 0) return false;
+  {
+    StopSignalsHeld held;
+    fd_ = ::mkostemp(pattern.data(), O_CLOEXEC);
+    if (fd_ < 0) return false;
+    TrackRunFile(pattern);
+  }
   temporary_ = pattern;
-  if (pattern.size() < sizeof unfinished) std::memcpy(unfinished, pattern.c_str(), pattern.size() + 1);
   if (exists) {
     // Best effort: keep the replaced file's owner, as writing it in place would.
     [[maybe_unused]] int owned = ::fchown(fd_, info.st_uid, info.st_gid);
@@ -92,8 +83,9 @@ bool OutputFile::Commit() {
   bool closed = ::close(fd_) == 0;
   fd_ = -1;
   if (!written || !closed) return false;
-  if (temporary_.empty()) return true;
-  if (::rename(temporary_.c_str(), target_.c_str()) != 0) return false;
-  ForgetTemporary();
+  StopSignalsHeld held;
+  if (!temporary_.empty() && ::rename(temporary_.c_str(), target_.c_str()) != 0) return false;
+  temporary_.clear();
+  KeepRunFiles();
   return true;
 }

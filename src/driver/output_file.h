@@ -10,6 +10,8 @@
 // temporary file beside the target, which is renamed onto it only after
 // everything was written and closed. Devices and pipes are written directly.
 // A symbolic link is followed; the link stays and its target is replaced.
+// The temporary file is one of the run's files (run_files.h), which a stopped
+// or failed run removes.
 class OutputFile {
  public:
   OutputFile() = default;
@@ -22,18 +24,13 @@ class OutputFile {
   // be written, or a directory where no temporary file can be made.
   bool Open(const std::string& path);
   OutputBuffer& buffer() { return *buffer_; }
-  // Writes out the rest, closes and puts the file in place. False on any error.
+  // Writes out the rest, closes and puts the file in place; from then on
+  // the run's files stay (see run_files.h). False on any error.
   bool Commit();
-
-  // Removes the temporary file of an output that is being written, if any.
-  // Safe to call from a signal handler.
-  static void RemoveUnfinished();
 
  private:
   int fd_ = -1;
   std::string target_;
-  void ForgetTemporary();
-
   std::string temporary_;  // empty when writing directly
   std::optional<OutputBuffer> buffer_;
 };

@@ -3,14 +3,14 @@
 #include <signal.h>
 #include <unistd.h>
 
-#include "driver/output_file.h"
+#include "driver/run_files.h"
 
 namespace {
 
 void OnBusError(int) {
   static const char kMessage[] = "FATAL ERROR: A listing was cut short while it was being read!\n";
   [[maybe_unused]] ssize_t written = ::write(STDOUT_FILENO, kMessage, sizeof kMessage - 1);
-  OutputFile::RemoveUnfinished();
+  RemoveRunFiles();
   ::_exit(1);
 }
 

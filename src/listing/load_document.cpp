@@ -1,5 +1,6 @@
 #include "listing/load_document.h"
 
+#include "listing/line_ends.h"
 #include "listing/line_reader.h"
 #include "listing/read_children.h"
 #include "listing/read_error.h"
@@ -12,8 +13,22 @@ std::unique_ptr<DocumentChunk> ParseDocument(std::string path, ByteBuffer conten
   return document;
 }
 
+std::unique_ptr<DocumentChunk> ParseListingFile(std::string path, ByteBuffer contents, const ClassRead& classRead) {
+  // Every compiled .NET assembly begins so; read as text it would pass for a
+  // listing without a single chunk.
+  if (contents.view().starts_with("MZ")) {
+    throw ReadError{"FATAL ERROR: " + path + " is a compiled assembly, not a listing; disassemble it first!\n"};
+  }
+  LineEnds ends = CountLineEnds(contents.view());
+  // The file's own bytes are let go as soon as they are converted.
+  if (ends.MostlyLf()) contents = WithCrlfLineEnds(contents.view(), ends);
+  auto document = ParseDocument(std::move(path), std::move(contents), classRead);
+  document->lfLineEnds = ends.MostlyLf();
+  return document;
+}
+
 std::unique_ptr<DocumentChunk> LoadDocument(const std::string& path, const ClassRead& classRead) {
   auto contents = ReadWholeFile(path);
   if (!contents) throw ReadError{"Failed to open '" + path + "'!\n"};
-  return ParseDocument(path, std::move(*contents), classRead);
+  return ParseListingFile(path, std::move(*contents), classRead);
 }

@@ -1,7 +1,6 @@
 #include "merge/merge_class.h"
 
 #include <algorithm>
-#include <memory>
 #include <string>
 #include <type_traits>
 
@@ -9,6 +8,8 @@
 #include "listing/field_chunk.h"
 #include "listing/method_chunk.h"
 #include "listing/property_chunk.h"
+#include "merge/carry_new.h"
+#include "merge/splice.h"
 
 namespace {
 
@@ -56,22 +57,8 @@ void Reject(Report& report, const Chunk& chunk) {
   ++report.failedCount;
 }
 
-// Puts a copy of the new member `n` into `c` after the counterpart of its
-// predecessor in b. False when there is no such counterpart.
 template <typename Member>
-bool Splice(const Member& n, ClassChunk& c) {
-  const Chunk* p = n.prev;
-  Chunk* anchor = p ? c.FindChild(*p) : nullptr;
-  if (!anchor) return false;
-  anchor->blankLines = p->blankLines;
-  auto copy = std::make_unique<Member>();
-  copy->Assign(n);
-  c.InsertAfter(*anchor, std::move(copy));
-  return true;
-}
-
-template <typename Member>
-void MergeNewMember(Member& n, ClassChunk* c, Report& report) {
+void MergeNewMember(Member& n, ClassChunk* c, Report& report, const MergeOptions& options) {
   if (c) {
     // A class cannot hold two members of one identity: never add a second.
     if (auto* existing = static_cast<Member*>(c->FindChild(n))) {
@@ -83,7 +70,7 @@ void MergeNewMember(Member& n, ClassChunk* c, Report& report) {
       }
       return;
     }
-    if (Splice(n, *c)) {
+    if (Splice(n, *c, options.carryNew ? AnchorSearch::NearestNeighbour : AnchorSearch::Predecessor)) {
       ++report.patchedCount;
       return;
     }
@@ -93,11 +80,11 @@ void MergeNewMember(Member& n, ClassChunk* c, Report& report) {
 }
 
 template <typename Member>
-void MergeMember(const ClassChunk* a, Member& n, ClassChunk* c, Report& report) {
+void MergeMember(const ClassChunk* a, Member& n, ClassChunk* c, Report& report, const MergeOptions& options) {
   constexpr bool isMethod = std::is_same_v<Member, MethodChunk>;
   auto* original = a ? static_cast<const Member*>(a->FindChild(n)) : nullptr;
   if (!original) {
-    MergeNewMember(n, c, report);
+    MergeNewMember(n, c, report, options);
     return;
   }
   auto* release = c ? static_cast<Member*>(c->FindChild(n)) : nullptr;
@@ -134,9 +121,13 @@ void MergeMember(const ClassChunk* a, Member& n, ClassChunk* c, Report& report) 
 }
 
 void MergeNestedClass(const ClassChunk* a, ClassChunk& b, ClassChunk& n, ClassChunk* c, Report& report,
-                      ClassComparison& comparison) {
+                      ClassComparison& comparison, const MergeOptions& options) {
   auto* original = a ? static_cast<const ClassChunk*>(a->FindChild(n)) : nullptr;
   if (!original) {
+    if (options.carryNew && c) {
+      CarryNewNestedClass(b, n, *c, report);
+      return;
+    }
     report.Log({"FAIL: Class ", b.name.view(), "/", n.name.view(), " has no counterpart in A.\r\n"});
     Reject(report, n);
     return;
@@ -148,29 +139,30 @@ void MergeNestedClass(const ClassChunk* a, ClassChunk& b, ClassChunk& n, ClassCh
     ++report.failedCount;
     return;
   }
-  MergeClass(original, n, release, report, comparison);
+  MergeClass(original, n, release, report, comparison, options);
 }
 
 }  // namespace
 
-void MergeClass(const ClassChunk* a, ClassChunk& b, ClassChunk* c, Report& report, ClassComparison& comparison) {
+void MergeClass(const ClassChunk* a, ClassChunk& b, ClassChunk* c, Report& report, ClassComparison& comparison,
+                const MergeOptions& options) {
   if (a && c) MergeHeader(*a, b, *c, report);
   for (Chunk* n = b.first; n; n = n->next) {
     switch (n->Kind()) {
       case ChunkKind::Class:
-        MergeNestedClass(a, b, static_cast<ClassChunk&>(*n), c, report, comparison);
+        MergeNestedClass(a, b, static_cast<ClassChunk&>(*n), c, report, comparison, options);
         break;
       case ChunkKind::Method:
-        MergeMember(a, static_cast<MethodChunk&>(*n), c, report);
+        MergeMember(a, static_cast<MethodChunk&>(*n), c, report, options);
         break;
       case ChunkKind::Field:
-        MergeMember(a, static_cast<FieldChunk&>(*n), c, report);
+        MergeMember(a, static_cast<FieldChunk&>(*n), c, report, options);
         break;
       case ChunkKind::Property:
-        MergeMember(a, static_cast<PropertyChunk&>(*n), c, report);
+        MergeMember(a, static_cast<PropertyChunk&>(*n), c, report, options);
         break;
       case ChunkKind::Event:
-        MergeMember(a, static_cast<EventChunk&>(*n), c, report);
+        MergeMember(a, static_cast<EventChunk&>(*n), c, report, options);
         break;
       default:
         break;

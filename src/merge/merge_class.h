@@ -1,5 +1,6 @@
 #pragma once
 
+#include "merge/merge_options.h"
 #include "merge/report.h"
 #include "listing/class_chunk.h"
 
@@ -10,4 +11,5 @@
 // counted. `a` (original) and `c` (release) may be null; `c` is edited.
 // `comparison` compares classes of the original and the mod for the whole
 // merge; neither of them is changed, so its answers stay valid.
-void MergeClass(const ClassChunk* a, ClassChunk& b, ClassChunk* c, Report& report, ClassComparison& comparison);
+void MergeClass(const ClassChunk* a, ClassChunk& b, ClassChunk* c, Report& report, ClassComparison& comparison,
+                const MergeOptions& options);

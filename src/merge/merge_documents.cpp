@@ -1,6 +1,7 @@
 #include "merge/merge_documents.h"
 
 #include "chunks/text_chunks.h"
+#include "merge/carry_new.h"
 #include "merge/merge_class.h"
 #include "listing/assembly_ref_chunk.h"
 #include "listing/class_chunk.h"
@@ -36,7 +37,8 @@ void MergeReference(const DocumentChunk& a, const AssemblyRefChunk& n, DocumentC
 
 }  // namespace
 
-void MergeDocuments(const DocumentChunk& a, DocumentChunk& b, DocumentChunk& c, Report& report) {
+void MergeDocuments(const DocumentChunk& a, DocumentChunk& b, DocumentChunk& c, Report& report,
+                    const MergeOptions& options) {
   ClassComparison comparison;
   for (Chunk* n = b.first; n; n = n->next) {
     switch (n->Kind()) {
@@ -49,7 +51,11 @@ void MergeDocuments(const DocumentChunk& a, DocumentChunk& b, DocumentChunk& c, 
         ClassChunk* release = c.FindClass(mod);
         // A class whose body was dropped on reading is the same as A's.
         if (original && (mod.bodyDropped || comparison.EqualsMutual(*original, mod))) break;
-        MergeClass(original, mod, release, report, comparison);
+        if (!original && !release && options.carryNew) {
+          CarryNewClass(mod, c, report);
+          break;
+        }
+        MergeClass(original, mod, release, report, comparison, options);
         break;
       }
       default:

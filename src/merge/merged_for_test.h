@@ -13,10 +13,10 @@ struct Merged {
   int patched, failed;
 };
 
-inline Merged Merge(const std::string& a, const std::string& b, const std::string& c) {
+inline Merged Merge(const std::string& a, const std::string& b, const std::string& c, MergeOptions options = {}) {
   auto da = Listing(a), db = Listing(b), dc = Listing(c);
   Report report;
-  MergeDocuments(*da, *db, *dc, report);
+  MergeDocuments(*da, *db, *dc, report, options);
   return {Written(*dc), report.logFile.contents(), report.rejectFile.contents(), report.patchedCount,
           report.failedCount};
 }

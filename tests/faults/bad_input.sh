@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Input that no disassembler writes: binary garbage, NUL bytes, a 10 MB line
-# and 1,000 levels of nested classes. Each case has its exact outcome: the
+# Input that no disassembler writes: a compiled assembly, binary garbage, NUL
+# bytes, a 10 MB line and 1,000 levels of nested classes. Each case has its exact outcome: the
 # status, the console and the output listing byte for byte.
 source "$(dirname "$0")/lib.sh"
 
@@ -15,6 +15,25 @@ expect_graft() {
   expect_console "$1"
   expect_same "$2" "$run/out.il"
 }
+
+# --- A compiled assembly -------------------------------------------------------
+# Refused where it is read, whichever of the three it is; nothing is created.
+printf 'MZ\x90\x00\x03\x00\x00\x00' > "$scratch/Game.exe"
+cat "$fixtures/garbage.bin" >> "$scratch/Game.exe"
+compiled='is a compiled assembly, not a listing; disassemble it first!\n'
+for place in a b c; do
+  begin "compiled assembly as $place"
+  for name in a b c; do cp "$fixtures/small.il" "$run/$name.il"; done
+  cp "$scratch/Game.exe" "$run/$place.il"
+  graft a.il b.il c.il out.il
+  expect_status 1
+  case $place in
+    a) expect_console "Reading a.il...FATAL ERROR: a.il $compiled" ;;
+    b) expect_console "Reading a.il... Done.\r\nReading b.il...FATAL ERROR: b.il $compiled" ;;
+    c) expect_console "Reading a.il... Done.\r\nReading b.il... Done.\r\nReading c.il...FATAL ERROR: c.il $compiled" ;;
+  esac
+  expect_files a.il b.il c.il
+done
 
 # --- Binary garbage ---------------------------------------------------------
 # Lines that are no chunk are kept as they are, whatever their bytes.

@@ -24,8 +24,8 @@ begin() {
 }
 
 # Runs ilgraft in the run folder with a hang guard, under $file_size_limit
-# (in KiB, SIGXFSZ ignored so that a write beyond it fails with an error) and
-# $run_umask. Sets $status; the console text is in $scratch/console, standard
+# (in KiB; SIGXFSZ keeps its default action, which ilgraft has to turn into a
+# failed write itself) and $run_umask. Sets $status; the console text is in $scratch/console, standard
 # error in $scratch/stderr. A signal, a hang or anything on standard error
 # (a sanitizer report) is a failure.
 graft() {
@@ -33,7 +33,6 @@ graft() {
     cd "$run" || exit 99
     ulimit -f "$file_size_limit"
     umask "$run_umask"
-    trap '' XFSZ
     exec timeout 300 "$ilgraft" "$@" > "$scratch/console" 2> "$scratch/stderr"
   )
   status=$?

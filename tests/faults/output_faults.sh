@@ -11,11 +11,17 @@ small_mod=$fixtures/small_mod.il
 no_chunks='No chunks found to patch. Bug, or pointless misuse of program?\r\n'
 printf 'old\r\n' > "$scratch/old.il"
 
-# The three inputs of the run folder: the small listing, or with a mod.
+# A release that changes the method that the mod changes: a collision,
+# which the log and the reject file report.
+collision=$scratch/collision.il
+sed 's/IL_0009:  ldc.i4.5/IL_0009:  ldc.i4.6/' "$small" > "$collision"
+
+# The three inputs of the run folder: the small listing, or with a mod and
+# a release.
 inputs() {
   cp "$small" "$run/a.il"
   cp "${1:-$small}" "$run/b.il"
-  cp "$small" "$run/c.il"
+  cp "${2:-$small}" "$run/c.il"
 }
 
 expect_mode() {  # octal mode, path
@@ -43,6 +49,7 @@ fi
 
 # --- A file-size limit halfway through the output -----------------------------
 # The listing is about 3 KiB; the limit of 1 KiB stops the write midway.
+# Nothing is left, neither the temporary output nor the reports.
 begin "file-size limit, new output"
 inputs
 file_size_limit=1
@@ -60,6 +67,14 @@ expect_status 1
 expect_console "${read_ok}Writing out.il...FAIL: Couldn't write out.il!\r\n"
 expect_same "$scratch/old.il" "$run/out.il"
 expect_files a.il b.il c.il out.il
+
+begin "file-size limit, with reports"
+inputs "$small_mod" "$collision"
+file_size_limit=1
+graft a.il b.il c.il out.il
+expect_status 1
+expect_console "${read_ok}Writing out.il...FAIL: Couldn't write out.il!\r\n"
+expect_files a.il b.il c.il
 
 begin "file-size limit, the output is input C"
 inputs "$small_mod"
@@ -143,6 +158,14 @@ expect_status 1
 expect_console "${read_ok}FAIL: Couldn't open out.il for writing!\r\n"
 expect_files a.il b.il c.il out.il
 [ -z "$(ls -A "$run/out.il")" ] || fail "something was written into out.il/"
+
+begin "output is a folder, after failures"
+inputs "$small_mod" "$collision"
+mkdir "$run/od"
+graft a.il b.il c.il od
+expect_status 1
+expect_console "${read_ok}FAIL: Couldn't open od for writing!\r\n"
+expect_files a.il b.il c.il od
 
 # --- Permission bits ----------------------------------------------------------------
 begin "existing output keeps its mode"

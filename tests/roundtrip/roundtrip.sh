@@ -36,7 +36,7 @@ else
   if [ ! -s "$listing" ] || [ "$input" -nt "$listing" ]; then
     # Some lines of ikdasm's output already end in CRLF (long string
     # literals broken over two lines); those keep a single CR.
-    ikdasm "$input" | sed 's/\r\?$/\r/' > "$listing.tmp" &&
+    ikdasm "$input" | sed 's/\r*$/\r/' > "$listing.tmp" &&
       [ -s "$listing.tmp" ] && mv "$listing.tmp" "$listing" ||
       fail "could not disassemble $input"
   fi

@@ -1,11 +1,12 @@
-// The mod halves Price; the next release changes Greeting. Both show.
+// The mod halves Price; the next release changes Greeting. Both show. The
+// long texts come out of the disassembler split over two lines.
 using System;
 
 public class Shop
 {
     public static string Greeting()
     {
-        return "Welcome to the new shop";
+        return "Welcome to the new shop, open every day from dawn until dusk";
     }
 
     public static int Price(int amount)
@@ -16,6 +17,7 @@ public class Shop
     public static void Main()
     {
         Console.WriteLine(Greeting());
+        Console.WriteLine("This shop sells everything that a traveller needs on the road");
         Console.WriteLine("3 items cost " + Price(3));
     }
 }

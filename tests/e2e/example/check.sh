@@ -48,7 +48,7 @@ for version in "${versions[@]}"; do
   mkdir "$version"
   mcs -out:"$version/game.exe" "$root/examples/src/$version.cs" > "$version/mcs.txt" 2>&1 ||
     { cat "$version/mcs.txt"; fail "$version.cs does not compile"; }
-  ikdasm "$version/game.exe" | sed 's/\r\?$/\r/' | grep -v '^// MVID: ' > "$version/fresh.il"
+  ikdasm "$version/game.exe" | sed 's/\r*$/\r/' | grep -v '^// MVID: ' > "$version/fresh.il"
   grep -v '^// MVID: ' "examples/$version.il" > "$version/checked-in.il"
   diff "$version/checked-in.il" "$version/fresh.il" ||
     fail "examples/$version.il is not the disassembly of examples/src/$version.cs"

@@ -1,0 +1,6 @@
+.class public auto ansi beforefieldinit Game
+       extends [mscorlib]System.Object
+{
+  .field private int32 score
+} // end of class Game
+

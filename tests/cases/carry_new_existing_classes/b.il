@@ -1,0 +1,30 @@
+.class public auto ansi beforefieldinit Game
+       extends [mscorlib]System.Object
+{
+  .field private int32 score
+  .class nested private auto ansi beforefieldinit Settings
+         extends [mscorlib]System.Object
+  {
+    .field public static int32 volume
+  } // end of class Settings
+
+  .class nested private auto ansi beforefieldinit Cache
+         extends [mscorlib]System.Object
+  {
+    .field public static int32 size
+  } // end of class Cache
+
+} // end of class Game
+
+.class public auto ansi beforefieldinit Tools
+       extends [mscorlib]System.Object
+{
+  .field public static int32 count
+  .class nested private auto ansi beforefieldinit Timer
+         extends [mscorlib]System.Object
+  {
+    .field public static int32 ticks
+  } // end of class Timer
+
+} // end of class Tools
+
