@@ -64,7 +64,11 @@ void ForgetUnusedPages(DocumentChunk& document) {
 }  // namespace
 
 std::unique_ptr<DocumentChunk> LoadOriginal(const std::string& path) {
-  return LoadDocument(path, [](ClassChunk& type) { type.DropBody(); });
+  // A large class keeps its body: reading it a second time, when the mod
+  // changed it, would cost more than the memory kept when it did not.
+  return LoadDocument(path, [](ClassChunk& type) {
+    if (type.listingBytes.size() < kLargeClass) type.DropBody();
+  });
 }
 
 std::unique_ptr<DocumentChunk> LoadMod(const std::string& path, DocumentChunk& original) {

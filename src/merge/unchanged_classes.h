@@ -8,8 +8,9 @@
 // Reading the listings of a merge so that the classes that the mod left alone,
 // usually nearly all of them, cost no trees and keep few pages of memory.
 
-// Reads the listing the mod was made against. Every top-level class drops
-// its body right after it was read; LoadMod reads again those that it needs.
+// Reads the listing the mod was made against. Every top-level class but the
+// largest drops its body right after it was read; LoadMod reads again those
+// that it needs.
 std::unique_ptr<DocumentChunk> LoadOriginal(const std::string& path);
 
 // Reads the mod's listing. A top-level class read from the same bytes as its
