@@ -2,10 +2,12 @@
 // listings A, B and C one after the other, split at the line "@@@\n"; a
 // missing B or C is taken to be A. Every input is read and merged in memory,
 // and the merged listing, when its classes are all closed, must read back
-// into the same tree. One input in eight also goes through the command's own
-// run in a scratch folder, which must agree with the in-memory result byte
-// for byte: the same output listing and reports when all three listings
-// read, and otherwise the same fatal message, status 1 and no file written.
+// into the same tree. Grafting the same mod again onto the merged listing
+// must change nothing: the second output is the first byte for byte. One
+// input in eight also goes through the command's own run in a scratch
+// folder, which must agree with the in-memory result byte for byte: the same
+// output listing and reports when all three listings read, and otherwise the
+// same fatal message, status 1 and no file written.
 #include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -57,6 +59,9 @@ Listings Split(std::string_view input) {
 struct Outcome {
   std::optional<std::string> fatal;
   std::string output, log, reject;
+  // Whether the output reads back into the tree it was written from.
+  bool readsBack = false;
+  bool modHasTwins = false;
 };
 
 Outcome GraftInMemory(const Listings& listings) {
@@ -70,6 +75,7 @@ Outcome GraftInMemory(const Listings& listings) {
     outcome.fatal = error.message;
     return outcome;
   }
+  outcome.modHasTwins = HasTwinMembers(*b);
   Report report;
   MergeDocuments(*a, *b, *c, report);
   outcome.output = WriteListing(*c);
@@ -87,6 +93,7 @@ Outcome GraftInMemory(const Listings& listings) {
   if (DescribeTree(*written) != DescribeTree(*c)) {
     FuzzFail("a merged listing reads back into another tree", outcome.output);
   }
+  outcome.readsBack = true;
   return outcome;
 }
 
@@ -190,11 +197,22 @@ void CheckCommandRun(const Listings& listings, const Outcome& expected) {
   }
 }
 
+// The mod grafted onto its own graft's output: everything it changes is there
+// already or failed before, so the output stays as it is. Only for outputs
+// that read back as they were meant (one with an unclosed class does not),
+// and for mods without twin members.
+void CheckSecondRun(const Listings& listings, const Outcome& first) {
+  if (!first.readsBack || first.modHasTwins) return;
+  Outcome second = GraftInMemory({listings.a, listings.b, first.output});
+  if (second.output != first.output) FuzzFail("a second graft over the output changed it", second.output);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Listings listings = Split(std::string_view(reinterpret_cast<const char*>(data), size));
   Outcome outcome = GraftInMemory(listings);
+  CheckSecondRun(listings, outcome);
   if (size % 8 == 0) CheckCommandRun(listings, outcome);
   return 0;
 }

@@ -69,3 +69,7 @@ bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
   }
   return true;
 }
+
+bool SameContent(std::string_view a, std::string_view b, LetterCase letterCase) {
+  return letterCase == LetterCase::Exact ? a == b : EqualsIgnoringAsciiCase(a, b);
+}

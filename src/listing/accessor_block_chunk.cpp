@@ -39,7 +39,7 @@ void AccessorBlockChunk::Assign(const AccessorBlockChunk& source) {
   bodyText = source.bodyText;
 }
 
-bool AccessorBlockChunk::Equals(const AccessorBlockChunk& other) const {
+bool AccessorBlockChunk::Equals(const AccessorBlockChunk& other, LetterCase letterCase) const {
   return signature.view() == other.signature.view() &&
-         EqualsIgnoringAsciiCase(bodyText.view(), other.bodyText.view());
+         SameContent(bodyText.view(), other.bodyText.view(), letterCase);
 }

@@ -38,8 +38,9 @@ class AccessorBlockChunk : public Chunk {
   std::optional<std::string_view> LookupKey() const override { return signature.view(); }
 
   void Assign(const AccessorBlockChunk& source);
-  // Same signature exactly; bodies equal ignoring ASCII case.
-  bool Equals(const AccessorBlockChunk& other) const;
+  // Same signature exactly; bodies equal (ignoring ASCII case unless told
+  // otherwise).
+  bool Equals(const AccessorBlockChunk& other, LetterCase letterCase = LetterCase::Ignored) const;
   bool SameIdentity(const AccessorBlockChunk& other) const { return signature.view() == other.signature.view(); }
 
  private:

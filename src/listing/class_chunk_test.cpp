@@ -116,6 +116,24 @@ TEST(ClassChunk, EqualsLooksAtHeaderAndMembersNotAtLayoutOrOrder) {
   EXPECT_FALSE(FirstClass(*a).Equals(nullptr));
 }
 
+TEST(ClassComparison, ExactComparisonCountsLetterCaseInNestedMembersAndRemembersItsOwnAnswers) {
+  auto nested = [](const char* body) {
+    return Listing(Crlf(std::string(".class public X\n{\n  .class nested public Y\n  {\n"
+                                    "    .method public static void M() cil managed\n    {\n"
+                                    "      // Code size       1 (0x1)\n      .maxstack  8\n      ") +
+                        body + "\n    } // end of method Y::M\n  }\n}\n"));
+  };
+  auto a = nested("IL_0000:  ret");
+  auto b = nested("IL_0000:  RET");
+  ClassComparison ignoring;
+  ClassComparison exact(LetterCase::Exact);
+  for (int round = 0; round < 2; ++round) {  // the second round answers from memory
+    EXPECT_TRUE(ignoring.EqualsMutual(FirstClass(*a), FirstClass(*b)));
+    EXPECT_FALSE(exact.EqualsMutual(FirstClass(*a), FirstClass(*b)));
+    EXPECT_TRUE(exact.EqualsMutual(FirstClass(*a), FirstClass(*a)));
+  }
+}
+
 TEST(ClassChunk, IdentityFollowsTheEnclosingClassesLevelByLevel) {
   auto a = Listing(Crlf(
       ".class public Outer\n{\n  .class nested public Inner\n  {\n  }\n}\n"

@@ -84,9 +84,9 @@ void FieldChunk::Assign(const FieldChunk& source) {
   attributeText = source.attributeText;
 }
 
-bool FieldChunk::Equals(const FieldChunk& other) const {
+bool FieldChunk::Equals(const FieldChunk& other, LetterCase letterCase) const {
   return name.view() == other.name.view() &&
-         EqualsIgnoringAsciiCase(declaration.view(), other.declaration.view()) &&
-         EqualsIgnoringAsciiCase(initializer.view(), other.initializer.view()) &&
-         EqualsIgnoringAsciiCase(attributeText.view(), other.attributeText.view());
+         SameContent(declaration.view(), other.declaration.view(), letterCase) &&
+         SameContent(initializer.view(), other.initializer.view(), letterCase) &&
+         SameContent(attributeText.view(), other.attributeText.view(), letterCase);
 }

@@ -23,8 +23,9 @@ class FieldChunk : public Chunk {
   std::optional<std::string_view> LookupKey() const override { return name.view(); }
 
   void Assign(const FieldChunk& source);
-  // Same name; declaration, initializer and attributes equal ignoring ASCII case.
-  bool Equals(const FieldChunk& other) const;
+  // Same name; declaration, initializer and attributes equal (ignoring ASCII
+  // case unless told otherwise).
+  bool Equals(const FieldChunk& other, LetterCase letterCase = LetterCase::Ignored) const;
   bool SameIdentity(const FieldChunk& other) const { return name.view() == other.name.view(); }
 
  private:

@@ -51,6 +51,7 @@ TEST(FieldChunk, NameMustMatchExactlyTheRestIgnoringCase) {
   auto b = WithField("  .field public int32 count = int32(0x0a)\r\n");
   auto c = WithField("  .field public int32 Count = int32(0x0a)\r\n");
   EXPECT_TRUE(TheField(*a).Equals(TheField(*b)));
+  EXPECT_FALSE(TheField(*a).Equals(TheField(*b), LetterCase::Exact));
   EXPECT_FALSE(TheField(*b).Equals(TheField(*c)));
   EXPECT_FALSE(TheField(*b).SameIdentity(TheField(*c)));
 }

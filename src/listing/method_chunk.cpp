@@ -12,9 +12,9 @@ constexpr std::string_view kCodeSizeMarker = "// Code size       ";
 constexpr std::string_view kMaxStackMarker = ".maxstack  ";
 constexpr std::string_view kEndMarker = "// end of method ";
 
-bool SameOptionalIgnoringCase(const Text& a, const Text& b) {
+bool SameOptionalContent(const Text& a, const Text& b, LetterCase letterCase) {
   if (a.present() != b.present()) return false;
-  return EqualsIgnoringAsciiCase(a.view(), b.view());
+  return SameContent(a.view(), b.view(), letterCase);
 }
 
 // Takes the number of a code-size or max-stack line: one that begins with
@@ -171,12 +171,12 @@ void MethodChunk::Assign(const MethodChunk& source) {
   maxStack = source.maxStack;
 }
 
-bool MethodChunk::Equals(const MethodChunk& other) const {
+bool MethodChunk::Equals(const MethodChunk& other, LetterCase letterCase) const {
   if (codeSize != other.codeSize || maxStack != other.maxStack) return false;
   if (!rawSignature.present() || !other.rawSignature.present()) return false;
   if (rawSignature.view() != other.rawSignature.view()) return false;
-  return SameOptionalIgnoringCase(headText, other.headText) &&
-         SameOptionalIgnoringCase(bodyText, other.bodyText);
+  return SameOptionalContent(headText, other.headText, letterCase) &&
+         SameOptionalContent(bodyText, other.bodyText, letterCase);
 }
 
 bool MethodChunk::SameIdentity(const MethodChunk& other) const {

@@ -34,8 +34,9 @@ class MethodChunk : public Chunk {
   // Takes a deep copy of the source's content; keeps this chunk's own
   // prefix when the source has none.
   void Assign(const MethodChunk& source);
-  // Same numbers, same raw signature, same head and body ignoring ASCII case.
-  bool Equals(const MethodChunk& other) const;
+  // Same numbers, same raw signature, same head and body (ignoring ASCII
+  // case unless told otherwise).
+  bool Equals(const MethodChunk& other, LetterCase letterCase = LetterCase::Ignored) const;
   // Both have a signature key and the keys are equal, or neither has one
   // and all their signature words are equal.
   bool SameIdentity(const MethodChunk& other) const;

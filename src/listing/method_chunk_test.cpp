@@ -163,6 +163,8 @@ TEST(MethodChunk, EqualsComparesNumbersAndSignatureExactlyAndBodyIgnoringCase) {
   Parsed access = ParseMethod(method("private static void M() cil managed", "8", "IL_0000:  ret"));
   Parsed spaced = ParseMethod(method("public static void  M() cil managed", "8", "IL_0000:  ret"));
   EXPECT_TRUE(base.method().Equals(lower.method()));
+  EXPECT_FALSE(base.method().Equals(lower.method(), LetterCase::Exact));
+  EXPECT_TRUE(base.method().Equals(base.method(), LetterCase::Exact));
   EXPECT_FALSE(base.method().Equals(stack.method()));
   EXPECT_FALSE(base.method().Equals(access.method()));
   EXPECT_TRUE(base.method().SameIdentity(access.method()));

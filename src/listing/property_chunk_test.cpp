@@ -52,6 +52,7 @@ TEST(PropertyChunk, IdentityIsTheExactSignatureAndBodiesCompareIgnoringCase) {
   auto c = WithProperty(Crlf("  .property int32\n  P()\n  {\n    .get X::get_P()\n  }\n"));
   auto empty = WithProperty(Crlf("  .property int32 P()\n  {\n  }\n"));
   EXPECT_TRUE(TheProperty(*a).Equals(TheProperty(*b)));
+  EXPECT_FALSE(TheProperty(*a).Equals(TheProperty(*b), LetterCase::Exact));
   EXPECT_FALSE(TheProperty(*a).SameIdentity(TheProperty(*c)));
   EXPECT_FALSE(TheProperty(*a).Equals(TheProperty(*empty)));
   EXPECT_FALSE(TheProperty(*empty).bodyText.present());

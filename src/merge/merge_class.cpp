@@ -9,23 +9,10 @@
 #include "listing/method_chunk.h"
 #include "listing/property_chunk.h"
 #include "merge/carry_new.h"
+#include "merge/member_label.h"
 #include "merge/splice.h"
 
 namespace {
-
-// How log lines name a member: "Method <end name>", "Field <class>.<name>",
-// "Property <end name>", "Event <end name>".
-std::string Label(const MethodChunk& method) { return "Method " + std::string(method.endName.view()); }
-
-std::string Label(const FieldChunk& field) {
-  auto& owner = static_cast<const ClassChunk&>(*field.parent);
-  return "Field " + std::string(owner.name.view()) + "." + std::string(field.name.view());
-}
-
-std::string Label(const AccessorBlockChunk& member) {
-  std::string_view noun = member.Kind() == ChunkKind::Event ? "Event " : "Property ";
-  return std::string(noun) + std::string(member.endName.present() ? member.endName.view() : "(null)");
-}
 
 std::string Number(int value) { return std::to_string(value); }
 
@@ -34,7 +21,10 @@ std::string Number(int value) { return std::to_string(value); }
 constexpr int kAppliedMaxStackFloor = 8;
 
 void MergeHeader(const ClassChunk& a, const ClassChunk& b, ClassChunk& c, Report& report) {
-  if (a.attributes.view() != b.attributes.view()) {
+  // A header text of the mod's that the release has already needs nothing.
+  bool modChangedAttributes = a.attributes.view() != b.attributes.view();
+  bool releaseHasModsAttributes = c.attributes.view() == b.attributes.view();
+  if (modChangedAttributes && !releaseHasModsAttributes) {
     if (a.attributes.view() != c.attributes.view()) {
       report.Log({"FAIL: Access modifiers for ", b.name.view(), " cannot be patched!\r\n"});
       ++report.failedCount;
@@ -42,7 +32,8 @@ void MergeHeader(const ClassChunk& a, const ClassChunk& b, ClassChunk& c, Report
       c.attributes = b.attributes;
     }
   }
-  if (!b.extendsText.present() || SameText(a.extendsText, b.extendsText)) return;
+  bool modChangedExtends = b.extendsText.present() && !SameText(a.extendsText, b.extendsText);
+  if (!modChangedExtends || SameText(c.extendsText, b.extendsText)) return;
   if (SameText(a.extendsText, c.extendsText)) {
     c.extendsText = b.extendsText;
     ++report.patchedCount;
@@ -57,15 +48,32 @@ void Reject(Report& report, const Chunk& chunk) {
   ++report.failedCount;
 }
 
+// Whether the release's member already holds what the mod made of it. A
+// method would have been applied with its maxstack raised, so the mod's
+// method with that raise counts as well.
+template <typename Member>
+bool HasModsChange(const Member& release, const Member& n) {
+  if (release.Equals(n)) return true;
+  if constexpr (std::is_same_v<Member, MethodChunk>) {
+    if (n.maxStack < kAppliedMaxStackFloor) {
+      MethodChunk raised;
+      raised.Assign(n);
+      raised.maxStack = kAppliedMaxStackFloor;
+      return release.Equals(raised);
+    }
+  }
+  return false;
+}
+
 template <typename Member>
 void MergeNewMember(Member& n, ClassChunk* c, Report& report, const MergeOptions& options) {
   if (c) {
     // A class cannot hold two members of one identity: never add a second.
     if (auto* existing = static_cast<Member*>(c->FindChild(n))) {
       if (existing->Equals(n)) {
-        report.Log({"WARN: ", Label(n), " already exists in C!\r\n"});
+        report.Log({"WARN: ", MemberLabel(n), " already exists in C!\r\n"});
       } else {
-        report.Log({"FAIL: ", Label(n), " has a collision!\r\n"});
+        report.Log({"FAIL: ", MemberLabel(n), " has a collision!\r\n"});
         Reject(report, n);
       }
       return;
@@ -75,7 +83,7 @@ void MergeNewMember(Member& n, ClassChunk* c, Report& report, const MergeOptions
       return;
     }
   }
-  report.Log({"FAIL: ", Label(n), " couldn't be spliced!\r\n"});
+  report.Log({"FAIL: ", MemberLabel(n), " couldn't be spliced!\r\n"});
   Reject(report, n);
 }
 
@@ -88,13 +96,13 @@ void MergeMember(const ClassChunk* a, Member& n, ClassChunk* c, Report& report, 
     return;
   }
   auto* release = c ? static_cast<Member*>(c->FindChild(n)) : nullptr;
-  bool unchanged = original->Equals(n);
+  bool unchanged = original->Equals(n, LetterCase::Exact);
   if (unchanged) {
-    if (!release) report.Log({"WARN: ", Label(n), " was removed in C!\r\n"});
+    if (!release) report.Log({"WARN: ", MemberLabel(n), " was removed in C!\r\n"});
     return;
   }
   if (!release) {
-    report.Log({"FAIL: ", Label(n), " no longer exists in C!\r\n"});
+    report.Log({"FAIL: ", MemberLabel(n), " no longer exists in C!\r\n"});
     if constexpr (isMethod) {
       if (original->maxStack != n.maxStack) {
         report.Log({"FAIL: Method ", n.endName.view(), " has stack size alteration ", Number(original->maxStack),
@@ -110,7 +118,11 @@ void MergeMember(const ClassChunk* a, Member& n, ClassChunk* c, Report& report, 
     ++report.patchedCount;
     return;
   }
-  report.Log({"FAIL: ", Label(n), " has a collision!\r\n"});
+  if (HasModsChange(*release, n)) {
+    report.Log({"WARN: ", MemberLabel(n), " already has the mod's change in C!\r\n"});
+    return;
+  }
+  report.Log({"FAIL: ", MemberLabel(n), " has a collision!\r\n"});
   if constexpr (isMethod) {
     if (original->maxStack != n.maxStack || release->maxStack < n.maxStack) {
       report.Log({"FAIL: Method ", n.endName.view(), " has stack size alteration ", Number(original->maxStack),
@@ -128,15 +140,16 @@ void MergeNestedClass(const ClassChunk* a, ClassChunk& b, ClassChunk& n, ClassCh
       CarryNewNestedClass(b, n, *c, report);
       return;
     }
-    report.Log({"FAIL: Class ", b.name.view(), "/", n.name.view(), " has no counterpart in A.\r\n"});
+    report.Log({"FAIL: ", MemberLabel(n), " has no counterpart in A.\r\n"});
     Reject(report, n);
     return;
   }
   if (comparison.EqualsMutual(*original, n)) return;
   auto* release = c ? static_cast<ClassChunk*>(c->FindChild(n)) : nullptr;
   if (!release) {
-    report.Log({"FAIL: Class ", b.name.view(), "/", n.name.view(), " no longer exists in C!\r\n"});
-    ++report.failedCount;
+    report.Log({"FAIL: ", MemberLabel(n), " no longer exists in C!\r\n"});
+    // The record keeps the mod's changes inside the class, new members included.
+    Reject(report, n);
     return;
   }
   MergeClass(original, n, release, report, comparison, options);

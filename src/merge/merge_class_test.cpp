@@ -90,6 +90,63 @@ TEST(MergeClass, MergesAChangeAThousandLevelsDeep) {
   EXPECT_EQ(merged.patched, 1);
 }
 
+TEST(MergeClass, AReleaseThatAlreadyHasTheModsChangeGetsAWarningNotACollision) {
+  auto property = [](const char* body) {
+    return std::string("  .property int32 P()\n  {\n    ") + body + "\n  } // end of property X::P\n";
+  };
+  // A's members; each case puts its own version of one of them into B and C.
+  const std::string members[] = {Method("M", 2, "IL_0000:  ret"), "  .field int32 g\n", property(".get X::a()"),
+                                 Event("E", "X::add_a")};
+  auto with = [&](int slot, const std::string& member) {
+    std::string text;
+    for (int i = 0; i < 4; ++i) text += i == slot ? member : members[i];
+    return ClassWith(text);
+  };
+  struct Case {
+    int slot;
+    std::string b, c, log;
+  } cases[] = {
+      {0, Method("M", 2, "IL_0000:  nop"), Method("M", 2, "IL_0000:  NOP"),
+       "WARN: Method X::M already has the mod's change in C!\r\n"},
+      // What applying the mod's method would have written: its maxstack raised to 8.
+      {0, Method("M", 2, "IL_0000:  nop"), Method("M", 8, "IL_0000:  nop"),
+       "WARN: Method X::M already has the mod's change in C!\r\n"},
+      {0, Method("M", 2, "IL_0000:  nop"), Method("M", 6, "IL_0000:  nop"), "FAIL: Method X::M has a collision!\r\n"},
+      {0, Method("M", 12, "IL_0000:  nop"), Method("M", 8, "IL_0000:  nop"),
+       "FAIL: Method X::M has a collision!\r\nFAIL: Method X::M has stack size alteration 2(8)->12!\r\n"},
+      {1, "  .field int64 g\n", "  .field INT64 g\n", "WARN: Field X.g already has the mod's change in C!\r\n"},
+      {2, property(".get X::b()"), property(".GET X::B()"),
+       "WARN: Property X::P already has the mod's change in C!\r\n"},
+      {3, Event("E", "X::add_b"), Event("E", "X::ADD_B"), "WARN: Event X::E already has the mod's change in C!\r\n"},
+  };
+  for (const Case& c : cases) {
+    Merged merged = Merge(with(-1, ""), with(c.slot, c.b), with(c.slot, c.c));
+    bool warned = c.log.starts_with("WARN");
+    EXPECT_EQ(merged.log, c.log) << c.b;
+    EXPECT_EQ(merged.output, with(c.slot, c.c)) << c.b;
+    EXPECT_EQ(merged.failed, warned ? 0 : 1) << c.b;
+    EXPECT_EQ(merged.rejects.empty(), warned) << c.b;
+  }
+}
+
+TEST(MergeClass, AChangeOfLetterCaseAloneIsCarried) {
+  std::string a = Method("M", 8, "IL_0000:  ldstr \"press start\"");
+  std::string b = Method("M", 8, "IL_0000:  ldstr \"Press Start\"");
+  // The release agrees with A, in another letter case.
+  std::string c = Method("M", 8, "IL_0000:  LDSTR \"press start\"");
+  Merged merged = Merge(ClassWith(a), ClassWith(b), ClassWith(c));
+  EXPECT_EQ(merged.output, ClassWith(b));
+  EXPECT_EQ(merged.patched, 1);
+
+  auto nested = [](const char* value) {
+    return Crlf(std::string(".class public X\n{\n  .class nested public Y\n  {\n") +
+                "    .field public static literal string s = \"" + value + "\"\n  }\n}\n");
+  };
+  Merged inner = Merge(nested("on"), nested("On"), nested("on"));
+  EXPECT_EQ(inner.output, nested("On"));
+  EXPECT_EQ(inner.patched, 1);
+}
+
 TEST(MergeClass, MergesEventsAsMembersAndNamesThemInTheLog) {
   std::string none = ClassWith("");
   std::string old = ClassWith(Event("E", "old"));

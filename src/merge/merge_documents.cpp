@@ -1,6 +1,7 @@
 #include "merge/merge_documents.h"
 
 #include "chunks/text_chunks.h"
+#include "merge/audit.h"
 #include "merge/carry_new.h"
 #include "merge/merge_class.h"
 #include "listing/assembly_ref_chunk.h"
@@ -39,7 +40,9 @@ void MergeReference(const DocumentChunk& a, const AssemblyRefChunk& n, DocumentC
 
 void MergeDocuments(const DocumentChunk& a, DocumentChunk& b, DocumentChunk& c, Report& report,
                     const MergeOptions& options) {
-  ClassComparison comparison;
+  // Whether the mod changed a class is decided exactly: a change of letter
+  // case alone is a change.
+  ClassComparison comparison(LetterCase::Exact);
   for (Chunk* n = b.first; n; n = n->next) {
     switch (n->Kind()) {
       case ChunkKind::AssemblyRef:
@@ -51,8 +54,16 @@ void MergeDocuments(const DocumentChunk& a, DocumentChunk& b, DocumentChunk& c, 
         ClassChunk* release = c.FindClass(mod);
         // A class whose body was dropped on reading is the same as A's.
         if (original && (mod.bodyDropped || comparison.EqualsMutual(*original, mod))) break;
-        if (!original && !release && options.carryNew) {
-          CarryNewClass(mod, c, report);
+        if (!original && !release) {
+          if (options.carryNew) {
+            CarryNewClass(mod, c, report);
+            break;
+          }
+          // A new class that the release lacks has nowhere to go but whole
+          // into the reject file; its members on their own would be useless.
+          report.Log({"FAIL: Class ", mod.name.view(), " has no counterpart in A.\r\n"});
+          WriteReject(report, mod);
+          ++report.failedCount;
           break;
         }
         MergeClass(original, mod, release, report, comparison, options);
@@ -62,4 +73,5 @@ void MergeDocuments(const DocumentChunk& a, DocumentChunk& b, DocumentChunk& c, 
         break;
     }
   }
+  AuditUncarriedChanges(a, b, c, report);
 }

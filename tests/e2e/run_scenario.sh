@@ -14,7 +14,8 @@
 #   out.log      the log (absent: no log may be left)
 #   out.rej      the reject file (absent: no reject file may be left)
 # An optional SCENARIO_DIR/after_graft.sh runs last, in the scratch folder,
-# with SCENARIO_DIR as its argument; a non-zero exit fails the scenario.
+# with SCENARIO_DIR as its argument, also where the output is left
+# unassembled; a non-zero exit fails the scenario.
 # This is done twice: on the listings converted to CRLF line ends, and in lf/
 # on the listings with the line ends that ikdasm writes: LF, and CR LF after
 # the first piece of each long string literal that it splits. There the
@@ -83,14 +84,15 @@ graft_and_run() {  # line-end filter of the output
   compare out.log "$1"
   compare out.rej "$1"
   # Without an expected run the output is left unassembled.
-  [ -f "$expected_dir/run.txt" ] || return
-  if ilasm /output:out.exe out.il > ilasm.txt 2>&1; then
-    mono out.exe > run.txt 2> run.err || { cat run.err; failed=1; }
-    compare run.txt cat
-  else
-    cat ilasm.txt
-    echo "--- $PWD/out.il does not assemble"
-    failed=1
+  if [ -f "$expected_dir/run.txt" ]; then
+    if ilasm /output:out.exe out.il > ilasm.txt 2>&1; then
+      mono out.exe > run.txt 2> run.err || { cat run.err; failed=1; }
+      compare run.txt cat
+    else
+      cat ilasm.txt
+      echo "--- $PWD/out.il does not assemble"
+      failed=1
+    fi
   fi
   if [ -f "$scenario/after_graft.sh" ]; then
     bash "$scenario/after_graft.sh" "$scenario" || failed=1

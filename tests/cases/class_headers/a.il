@@ -19,3 +19,10 @@
        extends Base
 {
 } // end of class Ext4
+.class public auto ansi Acc3
+{
+} // end of class Acc3
+.class public Ext5
+       extends Base
+{
+} // end of class Ext5

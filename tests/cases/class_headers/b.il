@@ -20,3 +20,10 @@
 .class public Ext4
 {
 } // end of class Ext4
+.class private auto ansi Acc3
+{
+} // end of class Acc3
+.class public Ext5
+       extends Other
+{
+} // end of class Ext5

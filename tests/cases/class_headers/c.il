@@ -20,3 +20,10 @@
        extends Base
 {
 } // end of class Ext4
+.class public sealed auto ansi Acc3
+{
+} // end of class Acc3
+.class public Ext5
+       extends Third
+{
+} // end of class Ext5

@@ -1,0 +1,152 @@
+#include "merge/audit.h"
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "chunks/text_chunks.h"
+#include "listing/class_chunk.h"
+#include "merge/member_label.h"
+
+namespace {
+
+// The plain lines that the line audit counts: not comments, braces or lines
+// that hold nothing but their line end.
+const LineChunk* CountedLine(const Chunk& chunk) {
+  if (chunk.Kind() != ChunkKind::Line) return nullptr;
+  auto& line = static_cast<const LineChunk&>(chunk);
+  std::string_view text = line.text.view();
+  return text == "\r\n" || text == "\n" ? nullptr : &line;
+}
+
+const LineChunk* NextCountedLine(const Chunk* chunk) {
+  for (; chunk; chunk = chunk->next) {
+    if (const LineChunk* line = CountedLine(*chunk)) return line;
+  }
+  return nullptr;
+}
+
+// Whether both lists hold the same counted lines in the same order, as they
+// do wherever the mod left the lines alone: then no text is more frequent in
+// either, and there is nothing to count.
+bool SameCountedLines(const ContainerChunk& a, const ContainerChunk& b) {
+  const LineChunk* x = NextCountedLine(a.first);
+  const LineChunk* y = NextCountedLine(b.first);
+  while (x && y && x->text.view() == y->text.view()) {
+    x = NextCountedLine(x->next);
+    y = NextCountedLine(y->next);
+  }
+  return !x && !y;
+}
+
+// A line as log lines show it: without its indentation and its line end.
+std::string_view Shown(std::string_view text) {
+  size_t start = text.find_first_not_of(" \t");
+  text.remove_prefix(start == std::string_view::npos ? text.size() : start);
+  if (text.ends_with('\n')) text.remove_suffix(1);
+  if (text.ends_with('\r')) text.remove_suffix(1);
+  return text;
+}
+
+// How often one line text occurs in each of the three lists.
+struct LineCounts {
+  int a = 0, b = 0, c = 0;
+  bool reported = false;
+};
+using CountsByText = std::unordered_map<std::string_view, LineCounts>;
+
+void Count(const ContainerChunk& list, int LineCounts::*side, CountsByText& counts) {
+  for (const Chunk* chunk = list.first; chunk; chunk = chunk->next) {
+    if (const LineChunk* line = CountedLine(*chunk)) ++(counts[line->text.view()].*side);
+  }
+}
+
+class Audit {
+ public:
+  explicit Audit(Report& report) : report_(report) {}
+
+  void DeletedClasses(const DocumentChunk& a, const DocumentChunk& b, const DocumentChunk& c);
+  void Lines(const ContainerChunk& a, const ContainerChunk& b, const ContainerChunk& c, std::string_view place);
+  void Class(const ClassChunk& a, const ClassChunk& b, const ClassChunk& c);
+
+ private:
+  void Fail(std::initializer_list<std::string_view> pieces);
+
+  Report& report_;
+};
+
+void Audit::Fail(std::initializer_list<std::string_view> pieces) {
+  report_.Log(pieces);
+  ++report_.failedCount;
+}
+
+void Audit::DeletedClasses(const DocumentChunk& a, const DocumentChunk& b, const DocumentChunk& c) {
+  for (const Chunk* m = a.first; m; m = m->next) {
+    if (m->Kind() != ChunkKind::Class) continue;
+    auto& deleted = static_cast<const ClassChunk&>(*m);
+    if (!b.FindClass(deleted) && c.FindClass(deleted)) {
+      Fail({"FAIL: Class ", deleted.name.view(), " was deleted by the mod but stays in C!\r\n"});
+    }
+  }
+}
+
+void Audit::Lines(const ContainerChunk& a, const ContainerChunk& b, const ContainerChunk& c, std::string_view place) {
+  if (SameCountedLines(a, b)) return;
+  // A map of its own for each place: most hold a handful of lines, and
+  // emptying one that a large place has grown would cost its whole size.
+  CountsByText counts;
+  Count(a, &LineCounts::a, counts);
+  Count(b, &LineCounts::b, counts);
+  Count(c, &LineCounts::c, counts);
+  for (const Chunk* chunk = b.first; chunk; chunk = chunk->next) {
+    const LineChunk* line = CountedLine(*chunk);
+    if (!line) continue;
+    LineCounts& count = counts[line->text.view()];
+    if (count.b > count.a && count.c < count.b && !count.reported) {
+      count.reported = true;
+      Fail({"FAIL: Line added by the mod to ", place, " cannot be patched: ", Shown(line->text.view()), "\r\n"});
+      WriteReject(report_, *line);
+    }
+  }
+  for (const Chunk* chunk = a.first; chunk; chunk = chunk->next) {
+    const LineChunk* line = CountedLine(*chunk);
+    if (!line) continue;
+    LineCounts& count = counts[line->text.view()];
+    if (count.b < count.a && count.c > count.b && !count.reported) {
+      count.reported = true;
+      Fail({"FAIL: Line removed by the mod from ", place, " stays in C: ", Shown(line->text.view()), "\r\n"});
+    }
+  }
+}
+
+void Audit::Class(const ClassChunk& a, const ClassChunk& b, const ClassChunk& c) {
+  for (const Chunk* m = a.first; m; m = m->next) {
+    if (IsMember(m->Kind()) && !b.FindChild(*m) && c.FindChild(*m)) {
+      Fail({"FAIL: ", MemberLabel(*m), " was deleted by the mod but stays in C!\r\n"});
+    }
+  }
+  Lines(a, b, c, "class " + std::string(b.name.view()));
+  for (const Chunk* n = b.first; n; n = n->next) {
+    if (n->Kind() != ChunkKind::Class) continue;
+    auto* nestedA = static_cast<const ClassChunk*>(a.FindChild(*n));
+    auto* nestedC = static_cast<const ClassChunk*>(c.FindChild(*n));
+    if (nestedA && nestedC) Class(*nestedA, static_cast<const ClassChunk&>(*n), *nestedC);
+  }
+}
+
+}  // namespace
+
+void AuditUncarriedChanges(const DocumentChunk& a, const DocumentChunk& b, const DocumentChunk& c, Report& report) {
+  Audit audit(report);
+  audit.DeletedClasses(a, b, c);
+  audit.Lines(a, b, c, "the top level");
+  for (const Chunk* n = b.first; n; n = n->next) {
+    if (n->Kind() != ChunkKind::Class) continue;
+    auto& cls = static_cast<const ClassChunk&>(*n);
+    // A class that dropped its body on reading has A's bytes: nothing to find.
+    if (cls.bodyDropped) continue;
+    const ClassChunk* original = a.FindClass(cls);
+    const ClassChunk* release = c.FindClass(cls);
+    if (original && release) audit.Class(*original, cls, *release);
+  }
+}

@@ -1,0 +1,94 @@
+#include "merge/audit.h"
+
+#include <gtest/gtest.h>
+
+#include "listing/test_listing.h"
+
+namespace {
+
+struct Audited {
+  std::string log, rejects;
+  int failed;
+};
+
+Audited Audit(const std::string& a, const std::string& b, const std::string& c) {
+  auto da = Listing(Crlf(a)), db = Listing(Crlf(b)), dc = Listing(Crlf(c));
+  Report report;
+  AuditUncarriedChanges(*da, *db, *dc, report);
+  return {report.logFile.contents(), report.rejectFile.contents(), report.failedCount};
+}
+
+std::string Record(const std::string& line) { return Crlf(line) + std::string(80, '-') + "\r\n"; }
+
+}  // namespace
+
+TEST(Audit, ReportsLinesByHowOftenEachListHasThem) {
+  const std::string added = "FAIL: Line added by the mod to the top level cannot be patched: ";
+  const std::string removed = "FAIL: Line removed by the mod from the top level stays in C: ";
+  struct Case {
+    const char *a, *b, *c;
+    std::string log;
+  } cases[] = {
+      {"", "  .ver 1:2\n", "", added + ".ver 1:2\r\n"},
+      {"  .ver 1:0\n", "  .ver 1:2\n", "  .ver 1:0\n", added + ".ver 1:2\r\n" + removed + ".ver 1:0\r\n"},
+      {"  .ver 1:0\n", "  .ver 1:2\n", "  .ver 2:0\n", added + ".ver 1:2\r\n"},
+      {"", "  .ver 1:2\n", "  .ver 1:2\n", ""},
+      {".x\n", ".x\n.x\n", ".x\n", added + ".x\r\n"},
+      {".x\n.x\n", ".x\n", ".x\n", ""},
+      {".x\n", "", "", ""},
+      {".x\n.y\n", ".y\n.x\n", "", ""},  // moved, not added
+      {".x\n.x\n", "", ".x\n", removed + ".x\r\n"},
+      {"", " \t.tab\n", "", added + ".tab\r\n"},
+      // Comments and lines that hold nothing but their line end do not count.
+      {"", "// note\n.y\n\n", "", added + ".y\r\n"},
+  };
+  for (const Case& c : cases) {
+    Audited audited = Audit(c.a, c.b, c.c);
+    EXPECT_EQ(audited.log, c.log) << c.a << "|" << c.b << "|" << c.c;
+  }
+}
+
+TEST(Audit, NamesEachTextOnceAndRejectsTheAddedLine) {
+  Audited audited = Audit("", ".x\n.y\n.x\n", "");
+  EXPECT_EQ(audited.log,
+            "FAIL: Line added by the mod to the top level cannot be patched: .x\r\n"
+            "FAIL: Line added by the mod to the top level cannot be patched: .y\r\n");
+  EXPECT_EQ(audited.rejects, Record(".x\n") + Record(".y\n"));
+  EXPECT_EQ(audited.failed, 2);
+}
+
+TEST(Audit, WalksDeletedClassesTheTopLevelAndThenEachClassDownTheNesting) {
+  std::string a =
+      ".class public Gone\n{\n}\n.class public AlsoGone\n{\n}\n"
+      ".class public X\n{\n  .class nested public N\n  {\n  }\n"
+      "  .class nested public Y\n  {\n    .field int32 y\n  }\n"
+      "  .method public static void M() cil managed\n  {\n  } // end of method X::M\n"
+      "  .field int32 f\n  .property int32 P()\n  {\n  }\n  .event E Changed\n  {\n  } // end of event X::Changed\n"
+      "  .field int32 dropped\n}\n";
+  std::string b =
+      ".assembly b\n.class public X\n{\n  .custom instance void Tag::.ctor() = ( 01 00 00 00 )\n"
+      "  .class nested public Y\n  {\n    .pack 1\n  }\n  .field int32 dropped\n}\n";
+  std::string c =
+      ".class public Gone\n{\n}\n"
+      ".class public X\n{\n  .class nested public N\n  {\n  }\n"
+      "  .class nested public Y\n  {\n    .field int32 y\n  }\n"
+      "  .method public static void M() cil managed\n  {\n  } // end of method X::M\n"
+      "  .field int32 f\n  .property int32 P()\n  {\n  }\n  .event E Changed\n  {\n  } // end of event X::Changed\n}\n";
+  Audited audited = Audit(a, b, c);
+  EXPECT_EQ(audited.log,
+            "FAIL: Class Gone was deleted by the mod but stays in C!\r\n"
+            "FAIL: Line added by the mod to the top level cannot be patched: .assembly b\r\n"
+            "FAIL: Class X/N was deleted by the mod but stays in C!\r\n"
+            "FAIL: Method X::M was deleted by the mod but stays in C!\r\n"
+            "FAIL: Field X.f was deleted by the mod but stays in C!\r\n"
+            "FAIL: Property (null) was deleted by the mod but stays in C!\r\n"
+            "FAIL: Event X::Changed was deleted by the mod but stays in C!\r\n"
+            "FAIL: Line added by the mod to class X cannot be patched: "
+            ".custom instance void Tag::.ctor() = ( 01 00 00 00 )\r\n"
+            "FAIL: Field Y.y was deleted by the mod but stays in C!\r\n"
+            "FAIL: Line added by the mod to class Y cannot be patched: .pack 1\r\n");
+  EXPECT_EQ(audited.failed, 10);
+  EXPECT_EQ(audited.rejects, Record(".assembly b\n") +
+                                 Record("  .custom instance void Tag::.ctor() = ( 01 00 00 00 )\n") +
+                                 Record("    .pack 1\n"));
+}

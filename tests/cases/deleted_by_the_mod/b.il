@@ -1,0 +1,3 @@
+.class public auto ansi Kept
+{
+} // end of class Kept

@@ -1,0 +1,16 @@
+// The mod deletes the unused method Legacy and changes Price; the next
+// release still has Legacy, which the log names.
+using System;
+
+public class Shop
+{
+    public static int Price()
+    {
+        return 7;
+    }
+
+    public static void Main()
+    {
+        Console.WriteLine("price " + Price());
+    }
+}
