@@ -6,14 +6,14 @@
 #include "listing/read_error.h"
 #include "listing/read_file.h"
 
-std::unique_ptr<DocumentChunk> ParseDocument(std::string path, ByteBuffer contents) {
+std::unique_ptr<DocumentChunk> ParseDocument(std::string path, ByteBuffer contents, const ClassRead& classRead) {
   auto document = std::make_unique<DocumentChunk>(std::move(path), std::move(contents));
   LineReader in(document->contents());
-  ReadChildren(*document, in);
+  ReadChildren(*document, in, classRead);
   return document;
 }
 
-std::unique_ptr<DocumentChunk> ParseListingFile(std::string path, ByteBuffer contents) {
+std::unique_ptr<DocumentChunk> ParseListingFile(std::string path, ByteBuffer contents, const ClassRead& classRead) {
   // Every compiled .NET assembly begins so; read as text it would pass for a
   // listing without a single chunk.
   if (contents.view().starts_with("MZ")) {
@@ -29,13 +29,13 @@ std::unique_ptr<DocumentChunk> ParseListingFile(std::string path, ByteBuffer con
   LineEnds ends = CountLineEnds(contents.view());
   // The file's own bytes are let go as soon as they are converted.
   if (ends.MostlyLf()) contents = WithCrlfLineEnds(contents.view(), ends);
-  auto document = ParseDocument(std::move(path), std::move(contents));
+  auto document = ParseDocument(std::move(path), std::move(contents), classRead);
   document->lfLineEnds = ends.MostlyLf();
   return document;
 }
 
-std::unique_ptr<DocumentChunk> LoadDocument(const std::string& path) {
+std::unique_ptr<DocumentChunk> LoadDocument(const std::string& path, const ClassRead& classRead) {
   auto contents = ReadWholeFile(path);
   if (!contents) throw ReadError{"Failed to open '" + path + "'!\n"};
-  return ParseListingFile(path, std::move(*contents));
+  return ParseListingFile(path, std::move(*contents), classRead);
 }

@@ -178,6 +178,8 @@ void AuditUncarriedChanges(const DocumentChunk& a, const DocumentChunk& b, const
   for (const Chunk* n = b.first; n; n = n->next) {
     if (n->Kind() != ChunkKind::Class) continue;
     auto& cls = static_cast<const ClassChunk&>(*n);
+    // A class that dropped its body on reading has A's bytes: nothing to find.
+    if (cls.bodyDropped) continue;
     const ClassChunk* original = a.FindClass(cls);
     const ClassChunk* release = c.FindClass(cls);
     if (original) audit.Class(*original, cls, release);
