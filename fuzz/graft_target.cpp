@@ -1,7 +1,8 @@
 // Feeds three arbitrary listings through a whole graft. The input holds the
 // listings A, B and C one after the other, split at the line "@@@\n"; a
-// missing B or C is taken to be A. Every input is read and merged in memory,
-// and the merged listing, when its classes are all closed, must read back
+// missing B or C is taken to be A. Every input is read as the command reads
+// listing files (one with LF line ends as its CRLF conversion) and merged in
+// memory, and the merged listing, when its classes are all closed, must read back
 // into the same tree. Grafting the same mod again onto the merged listing
 // must change nothing: the second output is the first byte for byte. One
 // input in eight also goes through the command's own run in a scratch
@@ -64,13 +65,21 @@ struct Outcome {
   bool modHasTwins = false;
 };
 
+std::string WithLfLineEnds(std::string_view text) {
+  std::string lf;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) lf += text[i];
+  }
+  return lf;
+}
+
 Outcome GraftInMemory(const Listings& listings) {
   Outcome outcome;
   std::unique_ptr<DocumentChunk> a, b, c;
   try {
-    a = ParseDocument("a.il", ByteBuffer(listings.a));
-    b = ParseDocument("b.il", ByteBuffer(listings.b));
-    c = ParseDocument("c.il", ByteBuffer(listings.c));
+    a = ParseListingFile("a.il", ByteBuffer(listings.a));
+    b = ParseListingFile("b.il", ByteBuffer(listings.b));
+    c = ParseListingFile("c.il", ByteBuffer(listings.c));
   } catch (const ReadError& error) {
     outcome.fatal = error.message;
     return outcome;
@@ -78,15 +87,21 @@ Outcome GraftInMemory(const Listings& listings) {
   outcome.modHasTwins = HasTwinMembers(*b);
   Report report;
   MergeDocuments(*a, *b, *c, report);
-  outcome.output = WriteListing(*c);
-  outcome.log = report.logFile.contents();
-  outcome.reject = report.rejectFile.contents();
+  // What is written for an LF listing has LF line ends, as in the command's run.
+  auto asWritten = [&](std::string text) { return c->lfLineEnds ? WithLfLineEnds(text) : text; };
+  std::string crlfOutput = WriteListing(*c);
+  outcome.output = asWritten(crlfOutput);
+  outcome.log = asWritten(report.logFile.contents());
+  outcome.reject = asWritten(report.rejectFile.contents());
   // The merged listing must read back into the tree it was written from,
-  // so that it can be grafted again; that holds when its classes are closed.
+  // so that it can be grafted again; that holds when its classes are closed,
+  // and, for an LF listing, when no line ends in a CR of its own (written
+  // with LF, that CR and the LF make a CR LF, which reads as a line end).
   if (!AllClassesClosed(*c)) return outcome;
+  if (c->lfLineEnds && crlfOutput.find("\r\r\n") != std::string::npos) return outcome;
   std::unique_ptr<DocumentChunk> written;
   try {
-    written = ParseDocument("out.il", ByteBuffer(outcome.output));
+    written = ParseListingFile("out.il", ByteBuffer(outcome.output));
   } catch (const ReadError& error) {
     FuzzFail("a merged listing does not read back", error.message);
   }

@@ -1,0 +1,2 @@
+-
+// Metadata versiouto c.il.ans
