@@ -39,3 +39,8 @@ bool ReadDecimal(std::string_view text, int& value) {
   value = static_cast<int>(signedValue);
   return true;
 }
+
+bool ContinuesAttribute(std::string_view line, size_t column) {
+  size_t firstByte = line.find_first_not_of(' ');
+  return firstByte != std::string_view::npos && firstByte > column;
+}

@@ -16,6 +16,11 @@ constexpr size_t AfterKeyword(size_t column, std::string_view keyword) { return 
 // The bytes of `line` from `column` on; empty when the line is shorter.
 std::string_view RestFrom(std::string_view line, size_t column);
 
+// Whether `line` continues an attribute line whose ".custom" stands at
+// `column`: its first byte other than a space stands deeper than that
+// column. An empty line never does, since its line end stands at column 0.
+bool ContinuesAttribute(std::string_view line, size_t column);
+
 // A text up to, not including, its first CR or LF.
 std::string_view CutAtLineEnd(std::string_view text);
 

@@ -6,18 +6,6 @@
 #include "listing/line_reader.h"
 #include "listing/read_error.h"
 
-namespace {
-
-// Whether `line` continues an attribute line whose ".custom" stands at
-// `column`: its first byte other than a space stands deeper than that
-// column. An empty line never does, since its line end stands at column 0.
-bool ContinuesAttribute(std::string_view line, size_t column) {
-  size_t firstByte = line.find_first_not_of(' ');
-  return firstByte != std::string_view::npos && firstByte > column;
-}
-
-}  // namespace
-
 void FieldChunk::Parse(LineReader& in) {
   size_t column = 2 * static_cast<size_t>(Depth());
   auto read = in.ReadLine();

@@ -193,3 +193,17 @@ TEST(MergeClass, CarriesAFieldsAttributesWithItAndAppliesAChangedAttribute) {
   EXPECT_EQ(merged.patched, 2);
   EXPECT_EQ(merged.log, "");
 }
+
+TEST(MergeClass, ANewMemberGoesAfterTheClassAttributesThatFollowItsAnchor) {
+  // The release gave the class attributes (one runs on over a deeper line);
+  // a field in front of them would take them as its own.
+  std::string attributes = "  .custom instance void A::.ctor() = ( 01 00\n      00 00 )\n"
+                           "  .custom instance void B::.ctor() = ( 01 00 00 00 )\n";
+  std::string a = Crlf(".class public X\n{\n  .field int32 old\n}\n");
+  std::string b = Crlf(".class public X\n{\n  .field int32 added\n  .field int32 old\n}\n");
+  std::string c = Crlf(".class public X\n{\n" + attributes + "  .field int32 old\n}\n");
+  Merged merged = Merge(a, b, c);
+  std::string expected = Crlf(".class public X\n{\n" + attributes + "  .field int32 added\n  .field int32 old\n}\n");
+  EXPECT_EQ(merged.output, expected);
+  EXPECT_EQ(merged.patched, 1);
+}

@@ -2,6 +2,7 @@
 
 #include "chunks/text_chunks.h"
 #include "listing/assembly_ref_chunk.h"
+#include "listing/columns.h"
 #include "listing/copy_chunk.h"
 
 namespace {
@@ -40,10 +41,29 @@ Chunk* TopLevelCounterpart(const DocumentChunk& c, const Chunk& p) {
   }
 }
 
+// Custom attribute lines right after an anchor belong to what stands before
+// them (after the open brace, to the class): a member put in front of them
+// would take them as its own. A new member goes after the last of them.
+Chunk* PastAttributeLines(Chunk& anchor) {
+  Chunk* place = &anchor;
+  bool inAttribute = false;
+  for (Chunk* next = anchor.next; next && next->Kind() == ChunkKind::Line; next = next->next) {
+    std::string_view line = static_cast<const LineChunk&>(*next).text.view();
+    size_t column = 2 * static_cast<size_t>(next->Depth());
+    inAttribute = KeywordAt(line, ".custom", column) || (inAttribute && ContinuesAttribute(line, column));
+    if (!inAttribute) break;
+    place = next;
+  }
+  return place;
+}
+
 }  // namespace
 
 bool Splice(const Chunk& n, ClassChunk& c, AnchorSearch search) {
-  return SpliceAfterAnchor(n, c, search, [&c](const Chunk& p) { return c.FindChild(p); });
+  return SpliceAfterAnchor(n, c, search, [&c](const Chunk& p) {
+    Chunk* anchor = c.FindChild(p);
+    return anchor ? PastAttributeLines(*anchor) : nullptr;
+  });
 }
 
 bool Splice(const Chunk& n, DocumentChunk& c) {

@@ -13,9 +13,11 @@ enum class AnchorSearch {
 };
 
 // Puts a copy of `n`, a chunk of the mod's class, into the release's class
-// `c`, after its anchor: the counterpart in `c` of a chunk before `n`. The
-// anchor takes that chunk's blank-line count, so the spacing between the two
-// is the mod's. False, and `c` unchanged, when no anchor is found.
+// `c`, after its anchor: the counterpart in `c` of a chunk before `n`, or the
+// last of the custom attribute lines that directly follow that counterpart,
+// which stay with what they belong to. The anchor takes that chunk's
+// blank-line count, so the spacing between the two is the mod's. False, and
+// `c` unchanged, when no anchor is found.
 bool Splice(const Chunk& n, ClassChunk& c, AnchorSearch search);
 
 // The same for a top-level chunk of the mod, placed into the release's
