@@ -14,6 +14,7 @@ into a temporary folder. The report goes to stdout and to bench/results.md.
 
 import argparse
 import datetime
+import hashlib
 import math
 import os
 import shutil
@@ -42,12 +43,13 @@ GROUPS["synth"] = GROUPS["classes"] + GROUPS["members"] + GROUPS["deep"]
 GROUPS["all"] = GROUPS["real"] + GROUPS["synth"]
 
 # Targets: ilgraft on the real mscorlib triple at most this many times the
-# other tool's median; each doubling of a growth series at most this factor;
-# peak resident memory at most this many times the three inputs together.
+# other tool's median; over a whole growth series (4 times the input) the
+# time factor at most this many times the input factor; peak resident memory
+# at most this many times the three inputs together, on every set.
 TARGET_VS_GIT = 0.1
-TARGET_VS_CAT = 10.0
-TARGET_DOUBLING = 2.2
-TARGET_RSS = 2.5
+TARGET_VS_CAT = 5.0
+TARGET_GROWTH = 1.1
+TARGET_RSS = 1.0
 TARGET_SERIES = ("classes", "members")
 
 
@@ -90,7 +92,47 @@ def run_once(argv, out_path, timeout):
     return wall, usage.ru_utime + usage.ru_stime, usage.ru_maxrss * 1024, proc.returncode
 
 
-def measure(name, binary, runs, timeout, tools):
+OUTPUTS = ("out.il", "out.log", "out.rej")
+
+
+def digest(path):
+    """SHA-256 of a file, read in blocks: the benchmark's own memory must stay
+    small, since a child's peak RSS includes what it had before its exec."""
+    h = hashlib.sha256()
+    with open(path, "rb") as f:
+        for block in iter(lambda: f.read(1 << 20), b""):
+            h.update(block)
+    return h.hexdigest()
+
+
+def snapshot(folder, stdout_path):
+    """Digests of ilgraft's output, log and reject file (None where absent)
+    and what it printed, with the output folder's name left out."""
+    files = {}
+    for f in OUTPUTS:
+        p = os.path.join(folder, f)
+        files[f] = digest(p) if os.path.exists(p) else None
+        if os.path.exists(p):
+            os.remove(p)
+    with open(stdout_path, "rb") as f:
+        files["stdout"] = hashlib.sha256(f.read().replace(folder.encode(), b"OUT")).hexdigest()
+    return files
+
+
+def compare_with_reference(reference, a, b, c, tmp, timeout, produced):
+    """'identical' when the reference binary writes the same files and
+    prints the same as ilgraft did; otherwise which of them differ."""
+    folder = os.path.join(tmp, "reference")
+    os.makedirs(folder, exist_ok=True)
+    argv = [reference, a, b, c, os.path.join(folder, "out.il")]
+    stdout_path = os.path.join(folder, "stdout")
+    run_once(argv, stdout_path, timeout)
+    expected = snapshot(folder, stdout_path)
+    differ = [f for f in expected if expected[f] != produced[f]]
+    return "identical" if not differ else "DIFFERS: " + ", ".join(differ)
+
+
+def measure(name, binary, runs, timeout, tools, reference=None):
     a, b, c = inputs.ensure(name)
     size = sum(os.path.getsize(p) for p in (a, b, c))
     tmp = tempfile.mkdtemp(prefix="ilgraft-bench-")
@@ -115,13 +157,17 @@ def measure(name, binary, runs, timeout, tools):
                     cpu[tool].append(used)
                 if tool == "ilgraft" and not summary:
                     summary = read_summary(out)
+                if tool == "ilgraft" and rnd == 0:
+                    produced = snapshot(tmp, out)
             print(f"  {name} round {rnd or 'warm-up'}: " +
                   ", ".join(f"{t} {walls[t]:.3f}s" for t in order),
                   file=sys.stderr)
+        same = compare_with_reference(reference, a, b, c, tmp, timeout, produced) \
+            if reference and "ilgraft" in tools else None
     finally:
         shutil.rmtree(tmp, ignore_errors=True)
     return {
-        "name": name, "size": size, "summary": summary,
+        "name": name, "size": size, "summary": summary, "same": same,
         "median": {t: statistics.median(times[t]) for t in tools},
         "spread": {t: (min(times[t]), max(times[t])) for t in tools},
         "rss": {t: max(rss[t]) for t in tools},
@@ -195,7 +241,9 @@ def report(results, tools, runs, machine):
         w("ilgraft's summary per set (the merge did real work):")
         w("")
         for r in results:
-            w(f"- {r['name']}: {r['summary']}")
+            same = f" (output, log, reject file and console against {machine['reference']}: " \
+                   f"{r['same']})" if r["same"] else ""
+            w(f"- {r['name']}: {r['summary']}{same}")
         w("")
 
     growth = []
@@ -252,14 +300,17 @@ def report(results, tools, runs, machine):
                 v = ratio(m["ilgraft"], m["cat"])
                 w(f"| real-mscorlib: ilgraft / cat | {v:.1f} | {TARGET_VS_CAT} | "
                   f"{status(v, TARGET_VS_CAT)} |")
-        for s, n1, n2, d in growth:
-            note = "" if s in TARGET_SERIES else " (not a target series; bytes grow 4x per level doubling)"
-            w(f"| {s} {n1} -> {n2}: time per doubling{note} | {d:.2f} | {TARGET_DOUBLING} | "
-              f"{status(d, TARGET_DOUBLING)} |")
-        worst = max(results, key=lambda r: r["rss"]["ilgraft"] / r["size"])
-        v = worst["rss"]["ilgraft"] / worst["size"]
-        w(f"| peak RSS / input, worst set ({worst['name']}) | {v:.2f} | {TARGET_RSS} | "
-          f"{status(v, TARGET_RSS)} |")
+        for s, pts in by_series.items():
+            if s not in TARGET_SERIES or len(pts) < 2:
+                continue
+            (n1, r1), (n2, r2) = pts[0], pts[-1]
+            v = r2["median"]["ilgraft"] / r1["median"]["ilgraft"]
+            limit = TARGET_GROWTH * r2["size"] / r1["size"]
+            w(f"| {s} {n1} -> {n2}: time x (input x {r2['size'] / r1['size']:.2f}) | {v:.2f} | "
+              f"{limit:.2f} | {status(v, limit)} |")
+        for r in results:
+            v = r["rss"]["ilgraft"] / r["size"]
+            w(f"| peak RSS / input, {r['name']} | {v:.2f} | {TARGET_RSS} | {status(v, TARGET_RSS)} |")
         w("")
     return "\n".join(out) + "\n"
 
@@ -293,6 +344,9 @@ def main():
     ap.add_argument("--tools", default=",".join(TOOLS),
                     help="comma-separated subset of: " + ", ".join(TOOLS))
     ap.add_argument("--binary", default=os.path.join(ROOT, "build", "ilgraft"))
+    ap.add_argument("--reference", default=None,
+                    help="another ilgraft binary whose output, log, reject file and console "
+                         "output must be the same on every set")
     ap.add_argument("--timeout", type=float, default=600, help="seconds per single run")
     ap.add_argument("--note", default="", help="a remark on the conditions, put in the report")
     ap.add_argument("--out", default=os.path.join(HERE, "results.md"),
@@ -317,16 +371,20 @@ def main():
 
     machine = machine_info(args.binary)
     machine["note"] = " ".join(x for x in (machine["note"], args.note) if x)
+    machine["reference"] = args.reference
     results = []
     for n in names:
         print(f"{n}:", file=sys.stderr)
-        results.append(measure(n, args.binary, args.runs, args.timeout, tools))
+        results.append(measure(n, args.binary, args.runs, args.timeout, tools, args.reference))
     machine["load_after"] = " ".join(f"{x:.2f}" for x in os.getloadavg())
     text = report(results, tools, args.runs, machine)
     sys.stdout.write(text)
     if args.out != "-":
         with open(args.out, "w") as f:
             f.write(text)
+    different = [r["name"] for r in results if r["same"] and r["same"] != "identical"]
+    if different:
+        sys.exit("output differs from the reference on: " + ", ".join(different))
 
 
 if __name__ == "__main__":

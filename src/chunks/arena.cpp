@@ -2,6 +2,7 @@
 
 #include <sys/mman.h>
 
+#include <cstdint>
 #include <memory>
 #include <new>
 #include <vector>
@@ -12,6 +13,7 @@ namespace {
 constexpr size_t kBlockSize = size_t{32} << 20;
 constexpr size_t kAlignment = alignof(std::max_align_t);
 
+char* blockStart = nullptr;
 char* next = nullptr;
 size_t left = 0;
 
@@ -22,7 +24,7 @@ void NewBlock(size_t size) {
   void* block = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (block == MAP_FAILED) throw std::bad_alloc();
   ::madvise(block, bytes, MADV_HUGEPAGE);
-  next = static_cast<char*>(block);
+  blockStart = next = static_cast<char*>(block);
   left = bytes;
 }
 
@@ -41,6 +43,16 @@ void* Allocate(size_t size) {
 }
 
 #ifndef ILGRAFT_PLAIN_HEAP
+const char* Mark() { return next; }
+
+void Rewind(const char* mark) {
+  auto at = reinterpret_cast<uintptr_t>(mark);
+  bool inBlock = blockStart && at >= reinterpret_cast<uintptr_t>(blockStart) && at <= reinterpret_cast<uintptr_t>(next);
+  char* to = inBlock ? const_cast<char*>(mark) : blockStart;
+  left += static_cast<size_t>(next - to);
+  next = to;
+}
+
 char* AllocateText(size_t size, size_t room) {
   if (room > left) NewBlock(room);
   char* bytes = next;
@@ -56,6 +68,11 @@ bool Extend(const char* end, size_t more) {
   return true;
 }
 #else
+// Sanitizer builds take nothing back, so that a use of freed memory is still
+// seen as one.
+const char* Mark() { return nullptr; }
+void Rewind(const char*) {}
+
 // Sanitizer builds give every text a heap block of its own, so that reading
 // past a text's room is caught; the blocks stay reachable until the end.
 namespace {

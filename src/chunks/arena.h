@@ -6,7 +6,8 @@
 // texts) that live until the process ends. It comes in large blocks backed by
 // huge pages where the system offers them, so that building the trees of
 // three large listings costs a few dozen page faults rather than thousands.
-// Nothing is given back before the process ends.
+// Nothing is given back to the system before the process ends, but the most
+// recent allocations can be taken back and their memory used again.
 namespace arena {
 
 // `size` bytes aligned for any object.
@@ -18,5 +19,13 @@ char* AllocateText(size_t size, size_t room);
 // Grows the most recent allocation in place by `more` bytes when it ends at
 // `end` and there is room after it.
 bool Extend(const char* end, size_t more);
+
+// The place of the next allocation.
+const char* Mark();
+
+// Takes back everything allocated since `mark`, so that the memory is used
+// again. Allocations made before the mark stay; in a new block taken since
+// the mark, reuse starts at the block's beginning.
+void Rewind(const char* mark);
 
 }  // namespace arena

@@ -1,6 +1,9 @@
 #include "chunks/byte_buffer.h"
 
 #include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdint>
 
 #include <cstring>
 #include <new>
@@ -25,6 +28,7 @@ ByteBuffer& ByteBuffer::operator=(ByteBuffer&& other) noexcept {
     size_ = std::exchange(other.size_, 0);
     capacity_ = std::exchange(other.capacity_, 0);
     mapped_ = std::exchange(other.mapped_, false);
+    fromFile_ = std::exchange(other.fromFile_, false);
   }
   return *this;
 }
@@ -39,7 +43,7 @@ void ByteBuffer::Release() {
   }
   data_ = nullptr;
   size_ = capacity_ = 0;
-  mapped_ = false;
+  mapped_ = fromFile_ = false;
 }
 
 void ByteBuffer::Reserve(size_t capacity) {
@@ -69,6 +73,14 @@ bool ByteBuffer::MapFile(int fd, size_t size) {
   Release();
   data_ = static_cast<char*>(block);
   size_ = capacity_ = size;
-  mapped_ = true;
+  mapped_ = fromFile_ = true;
   return true;
+}
+
+void ByteBuffer::ForgetPages(std::string_view bytes) const {
+  if (!fromFile_) return;
+  auto page = static_cast<uintptr_t>(::sysconf(_SC_PAGESIZE));
+  uintptr_t start = (reinterpret_cast<uintptr_t>(bytes.data()) + page - 1) / page * page;
+  uintptr_t end = (reinterpret_cast<uintptr_t>(bytes.data()) + bytes.size()) / page * page;
+  if (start < end) ::madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTNEED);
 }

@@ -25,6 +25,10 @@ class ByteBuffer {
   // them: the file's cached pages are used as they are. Touching a page that
   // the file no longer has (it was cut short meanwhile) raises SIGBUS.
   bool MapFile(int fd, size_t size);
+  // Lets the system take back the pages that lie wholly inside `bytes`, a
+  // part of a mapped file that is not needed for a while; touched again,
+  // they are read from the file once more. Other buffers keep their pages.
+  void ForgetPages(std::string_view bytes) const;
   // Spare room after the current bytes; `Grow` counts bytes written there.
   char* spare() { return data_ + size_; }
   size_t spareSize() const { return capacity_ - size_; }
@@ -37,4 +41,5 @@ class ByteBuffer {
   size_t size_ = 0;
   size_t capacity_ = 0;
   bool mapped_ = false;
+  bool fromFile_ = false;
 };

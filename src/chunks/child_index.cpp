@@ -15,21 +15,12 @@ uint64_t ChildIndex::Hash(ChunkKind kind, std::string_view key) {
   return hash ^ (static_cast<uint64_t>(kind) * 0x9E3779B97F4A7C15ull);
 }
 
-void ChildIndex::Build(Chunk* first) {
-  entries_.clear();
+ChildIndex::ChildIndex(Chunk* first) {
   uint32_t order = 0;
   for (Chunk* chunk = first; chunk; chunk = chunk->next, ++order) {
     if (auto key = chunk->LookupKey()) entries_.push_back({Hash(chunk->Kind(), *key), order, chunk});
   }
   std::sort(entries_.begin(), entries_.end(), Before);
-  built_ = true;
-}
-
-void ChildIndex::Clear() {
-  entries_.clear();
-  entries_.shrink_to_fit();
-  inserted_.clear();
-  built_ = false;
 }
 
 std::span<const ChildIndex::Entry> ChildIndex::Candidates(ChunkKind kind, std::string_view key) const {

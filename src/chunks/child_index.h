@@ -21,16 +21,15 @@ class ChildIndex {
     Chunk* chunk;
   };
 
-  bool built() const { return built_; }
-  void Build(Chunk* first);
-  void Clear();
+  // Indexes the list that begins at `first`.
+  explicit ChildIndex(Chunk* first);
 
   // The entries that may match a query of this kind and key, in list order.
   std::span<const Entry> Candidates(ChunkKind kind, std::string_view key) const;
 
   // Records a chunk inserted into the list after the index was built. Its
   // place among chunks of the same hash is unknown, so that case answers
-  // false and the index must be rebuilt.
+  // false and the index must be built anew.
   bool AddInserted(Chunk& chunk);
 
  private:
@@ -39,5 +38,4 @@ class ChildIndex {
   std::vector<Entry> entries_;  // sorted by hash, then order
   // Chunks inserted since the build, each the only one of its hash.
   std::unordered_map<uint64_t, Entry> inserted_;
-  bool built_ = false;
 };

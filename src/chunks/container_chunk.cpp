@@ -5,13 +5,18 @@ namespace {
 constexpr size_t kIndexThreshold = 16;
 }
 
-ContainerChunk::~ContainerChunk() {
+ContainerChunk::~ContainerChunk() { Clear(); }
+
+void ContainerChunk::Clear() {
   Chunk* chunk = first;
   while (chunk) {
     Chunk* following = chunk->next;
     delete chunk;
     chunk = following;
   }
+  first = last = nullptr;
+  count_ = 0;
+  index_.reset();
 }
 
 void ContainerChunk::Write(OutputBuffer& out) const {
@@ -33,7 +38,7 @@ void ContainerChunk::Append(std::unique_ptr<Chunk> owned) {
   }
   last = child;
   ++count_;
-  if (index_.built()) index_.Clear();
+  index_.reset();
 }
 
 void ContainerChunk::InsertAfter(Chunk& anchor, std::unique_ptr<Chunk> owned) {
@@ -48,7 +53,7 @@ void ContainerChunk::InsertAfter(Chunk& anchor, std::unique_ptr<Chunk> owned) {
   }
   anchor.next = child;
   ++count_;
-  if (index_.built() && !index_.AddInserted(*child)) index_.Clear();
+  if (index_ && !index_->AddInserted(*child)) index_.reset();
 }
 
 std::unique_ptr<Chunk> ContainerChunk::Unlink(Chunk& child) {
@@ -65,7 +70,7 @@ std::unique_ptr<Chunk> ContainerChunk::Unlink(Chunk& child) {
   child.prev = child.next = nullptr;
   child.parent = nullptr;
   --count_;
-  index_.Clear();
+  index_.reset();
   return std::unique_ptr<Chunk>(&child);
 }
 
@@ -79,8 +84,8 @@ Chunk* ContainerChunk::FindFirst(const Chunk& query, MatchTest matches) const {
     }
     return nullptr;
   }
-  if (!index_.built()) index_.Build(first);
-  for (const ChildIndex::Entry& candidate : index_.Candidates(kind, *key)) {
+  if (!index_) index_ = std::make_unique<ChildIndex>(first);
+  for (const ChildIndex::Entry& candidate : index_->Candidates(kind, *key)) {
     if (candidate.chunk->Kind() == kind && matches(*candidate.chunk, query)) return candidate.chunk;
   }
   return nullptr;

@@ -19,6 +19,8 @@ class ContainerChunk : public Chunk {
   void Append(std::unique_ptr<Chunk> child);
   void InsertAfter(Chunk& anchor, std::unique_ptr<Chunk> child);
   std::unique_ptr<Chunk> Unlink(Chunk& child);
+  // Deletes all children.
+  void Clear();
 
   // The first child in list order of the query's kind, with the query's
   // lookup key, that `matches(child, query)` accepts; null when none does or
@@ -28,5 +30,7 @@ class ContainerChunk : public Chunk {
 
  private:
   size_t count_ = 0;
-  mutable ChildIndex index_;
+  // Built by the first lookup that needs it and dropped when the list changes
+  // in a way it cannot follow; most containers never need one.
+  mutable std::unique_ptr<ChildIndex> index_;
 };

@@ -20,6 +20,8 @@ class DocumentChunk : public ContainerChunk {
   // conversion to CR LF, and what is written for it gets LF line ends back.
   bool lfLineEnds = false;
   std::string_view contents() const { return contents_.view(); }
+  // See ByteBuffer::ForgetPages.
+  void ForgetPages(std::string_view bytes) const { contents_.ForgetPages(bytes); }
 
   ChunkKind Kind() const override { return ChunkKind::Document; }
   bool AbsorbComment(const Text&) override { return false; }

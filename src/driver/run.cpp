@@ -17,6 +17,7 @@
 #include "driver/shrunk_input.h"
 #include "driver/summary.h"
 #include "merge/merge_documents.h"
+#include "merge/unchanged_classes.h"
 #include "listing/load_document.h"
 #include "listing/read_error.h"
 #include "listing/read_file.h"
@@ -93,15 +94,28 @@ int Fail(std::initializer_list<std::string_view> message) {
 
 struct Listings {
   std::unique_ptr<DocumentChunk> a, b, c;
+
+  Listings() = default;
+  Listings(Listings&&) = default;
+  // The process ends right after the run: tearing three large trees down
+  // would only cost time. Sanitizer builds still free them, so that their
+  // leak check can tell a lost chunk from these.
+  ~Listings() {
+#ifndef ILGRAFT_PLAIN_HEAP
+    (void)a.release();
+    (void)b.release();
+    (void)c.release();
+#endif
+  }
 };
 
 // Reads the three listings, with the progress messages around each.
 Listings ReadListings(const std::string& pathA, const std::string& pathB, const std::string& pathC) {
   Listings listings;
   Say({"Reading ", pathA, "..."});
-  listings.a = LoadDocument(pathA);
+  listings.a = LoadOriginal(pathA);
   Say({" Done.\r\nReading ", pathB, "..."});
-  listings.b = LoadDocument(pathB);
+  listings.b = LoadMod(pathB, *listings.a);
   Say({" Done.\r\nReading ", pathC, "..."});
   listings.c = LoadDocument(pathC);
   Say(" Done.\r\nComparing...");

@@ -1,8 +1,13 @@
 #include "listing/class_chunk.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
+#include "chunks/arena.h"
 #include "chunks/text_chunks.h"
 #include "listing/accessor_block_chunk.h"
 #include "listing/columns.h"
@@ -56,6 +61,8 @@ bool SameLineText(const Chunk& child, const Chunk& query) {
 }  // namespace
 
 void ClassChunk::Parse(LineReader& in) {
+  extendsText = Text();
+  size_t start = in.Tell();
   size_t column = 2 * static_cast<size_t>(Depth());
   auto header = in.ReadLine();
   if (!header) throw ReadError{kFatal + "Could not get class name!\n"};
@@ -97,7 +104,24 @@ void ClassChunk::Parse(LineReader& in) {
     }
     extendsText.Append(*next);
   }
+  bodyMemory_ = arena::Mark();
   ReadChildren(*this, in);
+  bodyMemoryEnd_ = arena::Mark();
+  listingBytes = in.Between(start, in.Tell());
+}
+
+void ClassChunk::DropBody() {
+  Clear();
+  // The memory is used again only when nothing was allocated after the body.
+  if (arena::Mark() == bodyMemoryEnd_) arena::Rewind(bodyMemory_);
+  bodyDropped = true;
+}
+
+void ClassChunk::ReadAgain(std::string_view bytes) {
+  // A class's reading never looks past its own bytes, so these suffice.
+  LineReader in(bytes);
+  Parse(in);
+  bodyDropped = false;
 }
 
 void ClassChunk::Write(OutputBuffer& out) const {
@@ -158,6 +182,40 @@ Chunk* ClassChunk::FindChild(const Chunk& other) const {
     default:
       return nullptr;
   }
+}
+
+namespace {
+
+// The kinds that comparisons look up by identity.
+bool IsMemberKind(ChunkKind kind) {
+  return kind == ChunkKind::Class || kind == ChunkKind::Method || kind == ChunkKind::Field ||
+         kind == ChunkKind::Property || kind == ChunkKind::Event;
+}
+
+bool HasTwinMembers(const ClassChunk& owner, std::vector<uint64_t>& hashes) {
+  hashes.clear();
+  for (const Chunk* child = owner.first; child; child = child->next) {
+    ChunkKind kind = child->Kind();
+    if (!IsMemberKind(kind)) continue;
+    // Equal hashes of different keys only send the class to the full comparison.
+    uint64_t hash = std::hash<std::string_view>{}(child->LookupKey().value_or(std::string_view()));
+    hashes.push_back(hash ^ static_cast<uint64_t>(kind));
+  }
+  std::sort(hashes.begin(), hashes.end());
+  if (std::adjacent_find(hashes.begin(), hashes.end()) != hashes.end()) return true;
+  for (const Chunk* child = owner.first; child; child = child->next) {
+    if (child->Kind() == ChunkKind::Class && HasTwinMembers(static_cast<const ClassChunk&>(*child), hashes)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+bool ClassChunk::HasTwinMembers() const {
+  std::vector<uint64_t> hashes;
+  return ::HasTwinMembers(*this, hashes);
 }
 
 bool ClassComparison::EqualsMutual(const ClassChunk& x, const ClassChunk& y) {

@@ -17,6 +17,12 @@ class ClassChunk : public ContainerChunk {
   Text attributes;
   // The lines between the header and the "{" line, verbatim; absent if none.
   Text extendsText;
+  // The listing bytes the class was read from, its header line through its
+  // last line; empty for a class that was not read from a listing.
+  std::string_view listingBytes;
+  // Set when the body was dropped right after reading because nothing needs
+  // it: the class is the same as its counterpart in the other listing.
+  bool bodyDropped = false;
 
   ChunkKind Kind() const override { return ChunkKind::Class; }
   void Parse(LineReader& in) override;
@@ -35,6 +41,23 @@ class ClassChunk : public ContainerChunk {
   // another listing: by identity for classes and members, by text for
   // plain lines, comments and braces.
   Chunk* FindChild(const Chunk& other) const;
+  // Whether this class, or a class nested in it, holds two nested classes,
+  // methods, fields, properties or events of one kind and lookup key. Lookups by
+  // identity may then pair a member with the wrong one of the two, so that
+  // even a class read from the same bytes as another can compare unequal.
+  bool HasTwinMembers() const;
+
+  // Drops the body; when the class was the last thing read, the memory the
+  // body took is used again.
+  void DropBody();
+  // Reads the class again, body included, from `bytes`: those it was read
+  // from, or a copy of them.
+  void ReadAgain(std::string_view bytes);
+
+ private:
+  // Where the memory of the body began and ended.
+  const char* bodyMemory_ = nullptr;
+  const char* bodyMemoryEnd_ = nullptr;
 };
 
 // Compares classes of two listings and remembers the answer for every pair

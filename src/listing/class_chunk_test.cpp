@@ -176,3 +176,46 @@ TEST(ClassChunk, MutualComparisonOfDeeplyNestedClassesStaysLinear) {
   auto b = Listing(text);
   EXPECT_TRUE(FirstClass(*a).EqualsMutual(FirstClass(*b)));
 }
+
+TEST(ClassChunk, TwinMembersAreTwoOfOneKindAndKeyAtAnyLevel) {
+  struct Case {
+    const char* body;
+    bool twins;
+  } cases[] = {
+      {"  .field int8 a\n  .field int16 a\n", true},
+      {"  .field int8 a\n  .field int8 b\n", false},
+      {"  .method public static void M() cil managed\n  {\n  }\n"
+       "  .method private static void  M() cil managed\n  {\n  }\n",
+       true},
+      {"  .field int8 M\n  .property instance int8 M()\n  {\n  }\n", false},  // other kinds
+      {"  .event E Changed\n  {\n  }\n  .event E Changed\n  {\n  }\n", true},
+      {"  .class nested public N\n  {\n    .field int8 a\n    .field int8 a\n  }\n", true},
+      {"  .class nested public N\n  {\n  }\n  .class nested public N\n  {\n  }\n", true},
+      {"  .class nested public N\n  {\n    .field int8 a\n  }\n  .field int8 a\n", false},
+  };
+  for (const Case& c : cases) {
+    auto document = Listing(Crlf(std::string(".class public X\n{\n") + c.body + "}\n"));
+    EXPECT_EQ(FirstClass(*document).HasTwinMembers(), c.twins) << c.body;
+  }
+}
+
+TEST(ClassChunk, AClassReadAgainAfterDroppingItsBodyIsReadAsBefore) {
+  std::string text = Crlf(
+      ".class public X\n       extends Base\n{\n  .field int8 a\n  .method public static void M() cil managed\n"
+      "  {\n    // Code size       1 (0x1)\n    .maxstack  8\n    IL_0000:  ret\n  } // end of method X::M\n"
+      "}\n.class public Y\n{\n}\n");
+  // X's body memory is not used again: Y was read after it.
+  auto document = Listing(text);
+  std::string before = Written(*document);
+  auto& x = FirstClass(*document);
+  x.DropBody();
+  EXPECT_EQ(x.first, nullptr);
+  x.ReadAgain(x.listingBytes);
+  EXPECT_FALSE(x.bodyDropped);
+  EXPECT_EQ(Written(*document), before);
+  std::string copy(x.listingBytes);
+  x.DropBody();
+  x.ReadAgain(copy);
+  EXPECT_EQ(Written(*document), before);
+  EXPECT_EQ(x.listingBytes.data(), copy.data());
+}

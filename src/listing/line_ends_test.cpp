@@ -113,3 +113,14 @@ TEST(ParseListingFile, RefusesACompiledAssembly) {
   }
   EXPECT_NO_THROW(ParseListingFile("m.il", ByteBuffer(std::string_view("M\r\nZ\r\n"))));
 }
+
+TEST(ParseListingFile, ReadsAListingWithAByteOrderMarkAsTheSameListingWithout) {
+  const std::string bom = "\xEF\xBB\xBF";
+  for (const std::string& text : {std::string(kListing), CrlfConversion(kListing)}) {
+    auto with = ParseListingFile("bom.il", ByteBuffer(bom + text));
+    auto without = ParseListingFile("plain.il", ByteBuffer(text));
+    EXPECT_EQ(with->lfLineEnds, without->lfLineEnds);
+    EXPECT_EQ(Written(*with), Written(*without));
+    EXPECT_EQ(ChildAt(*with, 0)->Kind(), ChildAt(*without, 0)->Kind());
+  }
+}

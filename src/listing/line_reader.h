@@ -17,7 +17,15 @@ class LineReader {
   size_t Tell() const { return position_; }
   void Seek(size_t position) { position_ = position; }
 
+  // The input bytes from one position to another.
+  std::string_view Between(size_t start, size_t end) const { return input_.substr(start, end - start); }
+
  private:
   std::string_view input_;
   size_t position_ = 0;
+  // The line read last. The reader looks at every line and goes back before
+  // the chunk that begins there reads it again; that second read finds the
+  // line here instead of searching for its end once more.
+  size_t lastStart_ = std::string_view::npos;
+  size_t lastLength_ = 0;
 };

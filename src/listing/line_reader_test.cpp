@@ -13,6 +13,11 @@ TEST(LineReader, ReadsThroughEachLfAndKeepsALastLineWithoutOne) {
   EXPECT_EQ(in.ReadLine(), std::nullopt);
   in.Seek(afterFirst);
   EXPECT_EQ(in.ReadLine(), "b\n");
+  EXPECT_EQ(in.ReadLine(), "last");
+  in.Seek(afterFirst);  // back to a line read before the last one
+  EXPECT_EQ(in.ReadLine(), "b\n");
+  in.Seek(afterFirst);  // and to the line just read
+  EXPECT_EQ(in.ReadLine(), "b\n");
 }
 
 TEST(Columns, KeywordMustFirstOccurAtTheColumn) {

@@ -6,29 +6,36 @@
 #include "listing/read_error.h"
 #include "listing/read_file.h"
 
-std::unique_ptr<DocumentChunk> ParseDocument(std::string path, ByteBuffer contents) {
+std::unique_ptr<DocumentChunk> ParseDocument(std::string path, ByteBuffer contents, const ClassRead& classRead) {
   auto document = std::make_unique<DocumentChunk>(std::move(path), std::move(contents));
   LineReader in(document->contents());
-  ReadChildren(*document, in);
+  ReadChildren(*document, in, classRead);
   return document;
 }
 
-std::unique_ptr<DocumentChunk> ParseListingFile(std::string path, ByteBuffer contents) {
+std::unique_ptr<DocumentChunk> ParseListingFile(std::string path, ByteBuffer contents, const ClassRead& classRead) {
   // Every compiled .NET assembly begins so; read as text it would pass for a
   // listing without a single chunk.
   if (contents.view().starts_with("MZ")) {
     throw ReadError{"FATAL ERROR: " + path + " is a compiled assembly, not a listing; disassemble it first!\n"};
   }
+  // A text editor may begin the file with a UTF-8 byte order mark. It is no
+  // part of the listing, and left in place it would hide the keyword of the
+  // first line and make the mod seem to add a line.
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (contents.view().starts_with(kByteOrderMark)) {
+    contents = ByteBuffer(contents.view().substr(kByteOrderMark.size()));
+  }
   LineEnds ends = CountLineEnds(contents.view());
   // The file's own bytes are let go as soon as they are converted.
   if (ends.MostlyLf()) contents = WithCrlfLineEnds(contents.view(), ends);
-  auto document = ParseDocument(std::move(path), std::move(contents));
+  auto document = ParseDocument(std::move(path), std::move(contents), classRead);
   document->lfLineEnds = ends.MostlyLf();
   return document;
 }
 
-std::unique_ptr<DocumentChunk> LoadDocument(const std::string& path) {
+std::unique_ptr<DocumentChunk> LoadDocument(const std::string& path, const ClassRead& classRead) {
   auto contents = ReadWholeFile(path);
   if (!contents) throw ReadError{"Failed to open '" + path + "'!\n"};
-  return ParseListingFile(path, std::move(*contents));
+  return ParseListingFile(path, std::move(*contents), classRead);
 }

@@ -84,22 +84,47 @@ void ForEachWord(std::string_view text, Visit visit) {
   }
 }
 
+// The words of a signature joined by single spaces.
+std::string JoinedWords(std::string_view text) {
+  std::string joined;
+  joined.reserve(text.size());
+  ForEachWord(text, [&](std::string_view word) {
+    if (!joined.empty()) joined += ' ';
+    joined.append(word);
+  });
+  return joined;
+}
+
 }  // namespace
 
 void MethodChunk::SplitSignature() {
-  std::string joined;
-  joined.reserve(rawSignature.size());
-  size_t keyStart = std::string::npos;
-  ForEachWord(rawSignature.view(), [&](std::string_view word) {
-    if (!joined.empty()) joined += ' ';
-    if (keyStart == std::string::npos && (word == "instance" || word == "static")) keyStart = joined.size();
-    joined.append(word);
+  // Most signatures are one line with single spaces between the words; their
+  // keys are then plain views of the signature and need no bytes of their own.
+  std::string_view raw = rawSignature.view();
+  size_t firstStart = std::string_view::npos;
+  size_t keyStart = std::string_view::npos;
+  size_t end = 0;
+  bool singleSpaced = true;
+  bool singleSpacedFromKey = true;
+  ForEachWord(raw, [&](std::string_view word) {
+    size_t start = static_cast<size_t>(word.data() - raw.data());
+    if (firstStart == std::string_view::npos) {
+      firstStart = start;
+    } else if (start != end + 1 || raw[end] != ' ') {
+      singleSpaced = false;
+      if (keyStart != std::string_view::npos) singleSpacedFromKey = false;
+    }
+    if (keyStart == std::string_view::npos && (word == "instance" || word == "static")) keyStart = start;
+    end = start + word.size();
   });
-  if (keyStart == std::string::npos) {
+  if (keyStart == std::string_view::npos) {
     signatureKey = Text();
-    wholeSignatureKey = Text::Owned(joined);
+    if (firstStart == std::string_view::npos) firstStart = end;
+    std::string_view words = raw.substr(firstStart, end - firstStart);
+    wholeSignatureKey = singleSpaced ? Text::View(words) : Text::Owned(JoinedWords(words));
   } else {
-    signatureKey = Text::Owned(std::string_view(joined).substr(keyStart));
+    std::string_view words = raw.substr(keyStart, end - keyStart);
+    signatureKey = singleSpacedFromKey ? Text::View(words) : Text::Owned(JoinedWords(words));
     wholeSignatureKey = Text();
   }
 }

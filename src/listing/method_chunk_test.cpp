@@ -68,6 +68,7 @@ TEST(MethodChunk, SignatureKeyStartsAtInstanceOrStaticAndNormalisesSpacing) {
       {"public staticx void M() cil managed\n", nullptr},
       {"public static\tvoid M() cil managed\n", nullptr},
       {"public static void\tM() cil managed\n", "static void\tM() cil managed"},
+      {"public  hidebysig\n instance void M() cil managed\n", "instance void M() cil managed"},
   };
   for (const Case& c : cases) {
     Parsed parsed = ParseMethod(Crlf(std::string("  .method ") + c.header + "  {\n  }\n"));

@@ -64,12 +64,13 @@ ReadResult ReadChunk(ContainerChunk& container, LineReader& in) {
   return ReadChunkAtDepth(container, container.Depth(), in);
 }
 
-void ReadChildren(ContainerChunk& container, LineReader& in) {
+void ReadChildren(ContainerChunk& container, LineReader& in, const ClassRead& classRead) {
   int depth = container.Depth();
   while (true) {
     ReadResult read = ReadChunkAtDepth(container, depth, in);
     if (read.found == Found::End) return;
     std::unique_ptr<Chunk> chunk = std::move(read.chunk);
+    if (classRead && chunk && chunk->Kind() == ChunkKind::Class) classRead(static_cast<ClassChunk&>(*chunk));
     if (read.found == Found::BlankLine) {
       // An empty line counts on the chunk above it unless nothing can take it.
       if (container.last && container.last->Kind() != ChunkKind::Comment) {

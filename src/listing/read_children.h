@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "chunks/container_chunk.h"
@@ -26,5 +27,9 @@ ReadResult ReadChunk(ContainerChunk& container, LineReader& in);
 // Fills the container's (empty) list from the input: merges consecutive
 // comment lines, hands a comment run to the chunk right below it as prefix,
 // and counts empty lines on the chunk above them. Stops at the end of the
-// input or right after a class body's close brace.
-void ReadChildren(ContainerChunk& container, LineReader& in);
+// input or right after a class body's close brace. `classRead`, when given,
+// sees each class of the list right after it was read, before anything else
+// is read or linked.
+class ClassChunk;
+using ClassRead = std::function<void(ClassChunk&)>;
+void ReadChildren(ContainerChunk& container, LineReader& in, const ClassRead& classRead = {});

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "chunks/text_chunks.h"
+#include "listing/assembly_ref_chunk.h"
 #include "listing/class_chunk.h"
 #include "merge/member_label.h"
 
@@ -55,8 +56,9 @@ struct LineCounts {
 };
 using CountsByText = std::unordered_map<std::string_view, LineCounts>;
 
-void Count(const ContainerChunk& list, int LineCounts::*side, CountsByText& counts) {
-  for (const Chunk* chunk = list.first; chunk; chunk = chunk->next) {
+void Count(const ContainerChunk* list, int LineCounts::*side, CountsByText& counts) {
+  if (!list) return;
+  for (const Chunk* chunk = list->first; chunk; chunk = chunk->next) {
     if (const LineChunk* line = CountedLine(*chunk)) ++(counts[line->text.view()].*side);
   }
 }
@@ -65,19 +67,47 @@ class Audit {
  public:
   explicit Audit(Report& report) : report_(report) {}
 
+  void References(const DocumentChunk& a, const DocumentChunk& b, const DocumentChunk& c);
   void DeletedClasses(const DocumentChunk& a, const DocumentChunk& b, const DocumentChunk& c);
-  void Lines(const ContainerChunk& a, const ContainerChunk& b, const ContainerChunk& c, std::string_view place);
-  void Class(const ClassChunk& a, const ClassChunk& b, const ClassChunk& c);
+  // c absent: the release no longer has that list, so every line that the
+  // mod added is one that it lacks.
+  void Lines(const ContainerChunk& a, const ContainerChunk& b, const ContainerChunk* c, std::string_view place);
+  void Class(const ClassChunk& a, const ClassChunk& b, const ClassChunk* c);
 
  private:
   void Fail(std::initializer_list<std::string_view> pieces);
 
   Report& report_;
+  // Whether the mod changed a class, decided as the merge decides it.
+  ClassComparison exact_{LetterCase::Exact};
 };
 
 void Audit::Fail(std::initializer_list<std::string_view> pieces) {
   report_.Log(pieces);
   ++report_.failedCount;
+}
+
+// The merge only adds references; one whose body the mod changed (a version,
+// a public key token) or that the mod deleted is reported unless the release
+// already agrees with the mod.
+void Audit::References(const DocumentChunk& a, const DocumentChunk& b, const DocumentChunk& c) {
+  for (const Chunk* n = b.first; n; n = n->next) {
+    if (n->Kind() != ChunkKind::AssemblyRef) continue;
+    auto& mod = static_cast<const AssemblyRefChunk&>(*n);
+    const AssemblyRefChunk* original = a.FindReference(mod);
+    if (!original || original->bodyText.view() == mod.bodyText.view()) continue;
+    const AssemblyRefChunk* release = c.FindReference(mod);
+    if (release && SameContent(release->bodyText.view(), mod.bodyText.view(), LetterCase::Ignored)) continue;
+    Fail({"FAIL: Reference ", mod.name.view(), " changed by the mod cannot be patched!\r\n"});
+    WriteReject(report_, mod);
+  }
+  for (const Chunk* m = a.first; m; m = m->next) {
+    if (m->Kind() != ChunkKind::AssemblyRef) continue;
+    auto& deleted = static_cast<const AssemblyRefChunk&>(*m);
+    if (!b.FindReference(deleted) && c.FindReference(deleted)) {
+      Fail({"FAIL: Reference ", deleted.name.view(), " was deleted by the mod but stays in C!\r\n"});
+    }
+  }
 }
 
 void Audit::DeletedClasses(const DocumentChunk& a, const DocumentChunk& b, const DocumentChunk& c) {
@@ -90,13 +120,13 @@ void Audit::DeletedClasses(const DocumentChunk& a, const DocumentChunk& b, const
   }
 }
 
-void Audit::Lines(const ContainerChunk& a, const ContainerChunk& b, const ContainerChunk& c, std::string_view place) {
+void Audit::Lines(const ContainerChunk& a, const ContainerChunk& b, const ContainerChunk* c, std::string_view place) {
   if (SameCountedLines(a, b)) return;
   // A map of its own for each place: most hold a handful of lines, and
   // emptying one that a large place has grown would cost its whole size.
   CountsByText counts;
-  Count(a, &LineCounts::a, counts);
-  Count(b, &LineCounts::b, counts);
+  Count(&a, &LineCounts::a, counts);
+  Count(&b, &LineCounts::b, counts);
   Count(c, &LineCounts::c, counts);
   for (const Chunk* chunk = b.first; chunk; chunk = chunk->next) {
     const LineChunk* line = CountedLine(*chunk);
@@ -119,18 +149,22 @@ void Audit::Lines(const ContainerChunk& a, const ContainerChunk& b, const Contai
   }
 }
 
-void Audit::Class(const ClassChunk& a, const ClassChunk& b, const ClassChunk& c) {
-  for (const Chunk* m = a.first; m; m = m->next) {
-    if (IsMember(m->Kind()) && !b.FindChild(*m) && c.FindChild(*m)) {
+void Audit::Class(const ClassChunk& a, const ClassChunk& b, const ClassChunk* c) {
+  for (const Chunk* m = a.first; c && m; m = m->next) {
+    if (IsMember(m->Kind()) && !b.FindChild(*m) && c->FindChild(*m)) {
       Fail({"FAIL: ", MemberLabel(*m), " was deleted by the mod but stays in C!\r\n"});
     }
   }
   Lines(a, b, c, "class " + std::string(b.name.view()));
   for (const Chunk* n = b.first; n; n = n->next) {
     if (n->Kind() != ChunkKind::Class) continue;
-    auto* nestedA = static_cast<const ClassChunk*>(a.FindChild(*n));
-    auto* nestedC = static_cast<const ClassChunk*>(c.FindChild(*n));
-    if (nestedA && nestedC) Class(*nestedA, static_cast<const ClassChunk&>(*n), *nestedC);
+    auto& nested = static_cast<const ClassChunk&>(*n);
+    auto* nestedA = static_cast<const ClassChunk*>(a.FindChild(nested));
+    if (!nestedA) continue;
+    auto* nestedC = c ? static_cast<const ClassChunk*>(c->FindChild(nested)) : nullptr;
+    // A changed nested class that the release lacks is in the reject file
+    // whole already; one changed in its lines only is not.
+    if (nestedC || exact_.EqualsMutual(*nestedA, nested)) Class(*nestedA, nested, nestedC);
   }
 }
 
@@ -138,13 +172,16 @@ void Audit::Class(const ClassChunk& a, const ClassChunk& b, const ClassChunk& c)
 
 void AuditUncarriedChanges(const DocumentChunk& a, const DocumentChunk& b, const DocumentChunk& c, Report& report) {
   Audit audit(report);
+  audit.References(a, b, c);
   audit.DeletedClasses(a, b, c);
-  audit.Lines(a, b, c, "the top level");
+  audit.Lines(a, b, &c, "the top level");
   for (const Chunk* n = b.first; n; n = n->next) {
     if (n->Kind() != ChunkKind::Class) continue;
     auto& cls = static_cast<const ClassChunk&>(*n);
+    // A class that dropped its body on reading has A's bytes: nothing to find.
+    if (cls.bodyDropped) continue;
     const ClassChunk* original = a.FindClass(cls);
     const ClassChunk* release = c.FindClass(cls);
-    if (original && release) audit.Class(*original, cls, *release);
+    if (original) audit.Class(*original, cls, release);
   }
 }

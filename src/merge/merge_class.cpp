@@ -20,22 +20,24 @@ std::string Number(int value) { return std::to_string(value); }
 // method gets at least the assembler's default.
 constexpr int kAppliedMaxStackFloor = 8;
 
-void MergeHeader(const ClassChunk& a, const ClassChunk& b, ClassChunk& c, Report& report) {
+// Without c (the release no longer has the class) a header change of the mod's
+// has nowhere to go and fails.
+void MergeHeader(const ClassChunk& a, const ClassChunk& b, ClassChunk* c, Report& report) {
   // A header text of the mod's that the release has already needs nothing.
   bool modChangedAttributes = a.attributes.view() != b.attributes.view();
-  bool releaseHasModsAttributes = c.attributes.view() == b.attributes.view();
+  bool releaseHasModsAttributes = c && c->attributes.view() == b.attributes.view();
   if (modChangedAttributes && !releaseHasModsAttributes) {
-    if (a.attributes.view() != c.attributes.view()) {
+    if (!c || a.attributes.view() != c->attributes.view()) {
       report.Log({"FAIL: Access modifiers for ", b.name.view(), " cannot be patched!\r\n"});
       ++report.failedCount;
     } else {
-      c.attributes = b.attributes;
+      c->attributes = b.attributes;
     }
   }
   bool modChangedExtends = b.extendsText.present() && !SameText(a.extendsText, b.extendsText);
-  if (!modChangedExtends || SameText(c.extendsText, b.extendsText)) return;
-  if (SameText(a.extendsText, c.extendsText)) {
-    c.extendsText = b.extendsText;
+  if (!modChangedExtends || (c && SameText(c->extendsText, b.extendsText))) return;
+  if (c && SameText(a.extendsText, c->extendsText)) {
+    c->extendsText = b.extendsText;
     ++report.patchedCount;
   } else {
     report.Log({"FAIL: Implementations & Extends for ", b.name.view(), " cannot be patched!\r\n"});
@@ -52,14 +54,14 @@ void Reject(Report& report, const Chunk& chunk) {
 // method would have been applied with its maxstack raised, so the mod's
 // method with that raise counts as well.
 template <typename Member>
-bool HasModsChange(const Member& release, const Member& n) {
-  if (release.Equals(n)) return true;
+bool HasModsChange(const Member& release, const Member& n, LetterCase letterCase = LetterCase::Ignored) {
+  if (release.Equals(n, letterCase)) return true;
   if constexpr (std::is_same_v<Member, MethodChunk>) {
     if (n.maxStack < kAppliedMaxStackFloor) {
       MethodChunk raised;
       raised.Assign(n);
       raised.maxStack = kAppliedMaxStackFloor;
-      return release.Equals(raised);
+      return release.Equals(raised, letterCase);
     }
   }
   return false;
@@ -112,7 +114,10 @@ void MergeMember(const ClassChunk* a, Member& n, ClassChunk* c, Report& report, 
     Reject(report, n);
     return;
   }
-  if (original->Equals(*release)) {
+  // A change of letter case alone leaves the release equal to the original
+  // when compared ignoring case; if the release holds the mod's very bytes it
+  // already has the change, and rewriting it is no patch.
+  if (original->Equals(*release) && !HasModsChange(*release, n, LetterCase::Exact)) {
     release->Assign(n);
     if constexpr (isMethod) release->maxStack = std::max(release->maxStack, kAppliedMaxStackFloor);
     ++report.patchedCount;
@@ -159,7 +164,7 @@ void MergeNestedClass(const ClassChunk* a, ClassChunk& b, ClassChunk& n, ClassCh
 
 void MergeClass(const ClassChunk* a, ClassChunk& b, ClassChunk* c, Report& report, ClassComparison& comparison,
                 const MergeOptions& options) {
-  if (a && c) MergeHeader(*a, b, *c, report);
+  if (a) MergeHeader(*a, b, c, report);
   for (Chunk* n = b.first; n; n = n->next) {
     switch (n->Kind()) {
       case ChunkKind::Class:

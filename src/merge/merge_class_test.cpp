@@ -114,6 +114,13 @@ TEST(MergeClass, AReleaseThatAlreadyHasTheModsChangeGetsAWarningNotACollision) {
       {0, Method("M", 2, "IL_0000:  nop"), Method("M", 6, "IL_0000:  nop"), "FAIL: Method X::M has a collision!\r\n"},
       {0, Method("M", 12, "IL_0000:  nop"), Method("M", 8, "IL_0000:  nop"),
        "FAIL: Method X::M has a collision!\r\nFAIL: Method X::M has stack size alteration 2(8)->12!\r\n"},
+      // A change of letter case alone that the release has to the byte (as
+      // the output of a first run has it) is no patch either.
+      {0, Method("M", 2, "IL_0000:  RET"), Method("M", 2, "IL_0000:  RET"),
+       "WARN: Method X::M already has the mod's change in C!\r\n"},
+      {0, Method("M", 2, "IL_0000:  RET"), Method("M", 8, "IL_0000:  RET"),
+       "WARN: Method X::M already has the mod's change in C!\r\n"},
+      {1, "  .field INT32 g\n", "  .field INT32 g\n", "WARN: Field X.g already has the mod's change in C!\r\n"},
       {1, "  .field int64 g\n", "  .field INT64 g\n", "WARN: Field X.g already has the mod's change in C!\r\n"},
       {2, property(".get X::b()"), property(".GET X::B()"),
        "WARN: Property X::P already has the mod's change in C!\r\n"},
@@ -126,6 +133,7 @@ TEST(MergeClass, AReleaseThatAlreadyHasTheModsChangeGetsAWarningNotACollision) {
     EXPECT_EQ(merged.output, with(c.slot, c.c)) << c.b;
     EXPECT_EQ(merged.failed, warned ? 0 : 1) << c.b;
     EXPECT_EQ(merged.rejects.empty(), warned) << c.b;
+    EXPECT_EQ(merged.patched, 0) << c.b;
   }
 }
 

@@ -52,7 +52,8 @@ void MergeDocuments(const DocumentChunk& a, DocumentChunk& b, DocumentChunk& c, 
         auto& mod = static_cast<ClassChunk&>(*n);
         ClassChunk* original = a.FindClass(mod);
         ClassChunk* release = c.FindClass(mod);
-        if (original && comparison.EqualsMutual(*original, mod)) break;
+        // A class whose body was dropped on reading is the same as A's.
+        if (original && (mod.bodyDropped || comparison.EqualsMutual(*original, mod))) break;
         if (!original && !release) {
           if (options.carryNew) {
             CarryNewClass(mod, c, report);

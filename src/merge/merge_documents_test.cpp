@@ -66,3 +66,36 @@ TEST(MergeDocuments, ASecondRunOverItsOwnOutputChangesNothing) {
             "WARN: Field Y.g already has the mod's change in C!\r\n");
   EXPECT_EQ(second.failed, 0);
 }
+
+TEST(MergeDocuments, ChangesToAClassThatTheReleaseDroppedAreNamed) {
+  std::string keep = Crlf(".class public Keep\n{\n  .class nested public N\n  {\n    .field int32 n\n  }\n}\n");
+  std::string old = Crlf(".class public Old\n       extends Base\n{\n  .field int32 x\n"
+                         "  .class nested public M\n  {\n    .field int32 m\n  }\n}\n");
+  std::string pack = Crlf(".class public Keep\n{\n  .class nested public N\n  {\n    .pack 4\n    .field int32 n\n  }\n}\n");
+  struct Case {
+    std::string b, log, rejects;
+  } cases[] = {
+      {Crlf(".class public sealed Old\n       extends Base\n{\n  .field int32 x\n"
+            "  .class nested public M\n  {\n    .field int32 m\n  }\n}\n") + keep,
+       "FAIL: Access modifiers for Old cannot be patched!\r\nWARN: Field Old.x was removed in C!\r\n", ""},
+      {Crlf(".class public Old\n       extends Other\n{\n  .field int32 x\n"
+            "  .class nested public M\n  {\n    .field int32 m\n  }\n}\n") + keep,
+       "FAIL: Implementations & Extends for Old cannot be patched!\r\nWARN: Field Old.x was removed in C!\r\n", ""},
+      {Crlf(".class public Old\n       extends Base\n{\n  .size 8\n  .field int32 x\n"
+            "  .class nested public M\n  {\n    .pack 4\n    .field int32 m\n  }\n}\n") + keep,
+       "FAIL: Line added by the mod to class Old cannot be patched: .size 8\r\n"
+       "FAIL: Line added by the mod to class M cannot be patched: .pack 4\r\n",
+       Crlf("  .size 8\n") + std::string(80, '-') + "\r\n" + Crlf("    .pack 4\n") + std::string(80, '-') + "\r\n"},
+      // The release has the outer class but not the nested one.
+      {old + pack, "FAIL: Line added by the mod to class N cannot be patched: .pack 4\r\n",
+       Crlf("    .pack 4\n") + std::string(80, '-') + "\r\n"},
+  };
+  for (const Case& c : cases) {
+    Merged merged = Merge(old + keep, c.b, Crlf(".class public Keep\n{\n}\n"));
+    EXPECT_EQ(merged.log, c.log) << c.b;
+    EXPECT_EQ(merged.rejects, c.rejects) << c.b;
+    int failLines = 0;
+    for (size_t at = c.log.find("FAIL"); at != std::string::npos; at = c.log.find("FAIL", at + 1)) ++failLines;
+    EXPECT_EQ(merged.failed, failLines) << c.b;
+  }
+}

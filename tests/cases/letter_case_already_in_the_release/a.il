@@ -1,0 +1,21 @@
+.class public auto ansi Menu
+{
+  .field public static literal string Title = "main menu"
+  .method public hidebysig instance string Label() cil managed
+  {
+    // Code size       6 (0x6)
+    .maxstack  8
+    IL_0000:  ldstr      "press start"
+    IL_0005:  ret
+  } // end of method Menu::Label
+  .class nested public auto ansi Hint
+  {
+    .method public hidebysig instance string Text() cil managed
+    {
+      // Code size       6 (0x6)
+      .maxstack  8
+      IL_0000:  ldstr      "hold a"
+      IL_0005:  ret
+    } // end of method Hint::Text
+  } // end of class Hint
+} // end of class Menu
