@@ -77,7 +77,8 @@ std::string ScratchFolder() {
 struct Outcome {
   std::optional<std::string> fatal;
   std::string output, log, reject;
-  // Whether the output reads back into the tree it was written from.
+  // Whether the output, read as the command reads it, gives the tree it was
+  // written from.
   bool readsBack = false;
   bool modHasTwins = false;
 };
@@ -88,6 +89,18 @@ std::string WithLfLineEnds(std::string_view text) {
     if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) lf += text[i];
   }
   return lf;
+}
+
+// Whether a listing written with LF line ends reads back, as the command
+// reads it, into the tree it was written from. Not always: written with LF,
+// bytes that were not a line end may become one (a line that ends in a CR of
+// its own), and a keyword directly followed by its line end may change.
+bool ReadsAs(const std::string& lfListing, const DocumentChunk& tree) {
+  try {
+    return DescribeTree(*ParseListingFile("out.il", ByteBuffer(lfListing))) == DescribeTree(tree);
+  } catch (const ReadError&) {
+    return false;
+  }
 }
 
 Outcome GraftInMemory(const Listings& listings) {
@@ -111,21 +124,18 @@ Outcome GraftInMemory(const Listings& listings) {
   outcome.log = asWritten(report.logFile.contents());
   outcome.reject = asWritten(report.rejectFile.contents());
   // The merged listing must read back into the tree it was written from,
-  // so that it can be grafted again; that holds when its classes are closed,
-  // and, for an LF listing, when no line ends in a CR of its own (written
-  // with LF, that CR and the LF make a CR LF, which reads as a line end).
+  // so that it can be grafted again; that holds when its classes are closed.
   if (!AllClassesClosed(*c)) return outcome;
-  if (c->lfLineEnds && crlfOutput.find("\r\r\n") != std::string::npos) return outcome;
   std::unique_ptr<DocumentChunk> written;
   try {
-    written = ParseListingFile("out.il", ByteBuffer(outcome.output));
+    written = ParseDocument("out.il", ByteBuffer(crlfOutput));
   } catch (const ReadError& error) {
     FuzzFail("a merged listing does not read back", error.message);
   }
   if (DescribeTree(*written) != DescribeTree(*c)) {
-    FuzzFail("a merged listing reads back into another tree", outcome.output);
+    FuzzFail("a merged listing reads back into another tree", crlfOutput);
   }
-  outcome.readsBack = true;
+  outcome.readsBack = !c->lfLineEnds || ReadsAs(outcome.output, *c);
   return outcome;
 }
 
