@@ -22,6 +22,7 @@ enum class ChunkKind : unsigned char {
   Property = 8,
   AssemblyRef = 9,
   Event = 10,
+  UnchangedRun = 11,
 };
 
 // One recognised element of a listing. Besides its own content every chunk

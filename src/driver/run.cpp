@@ -112,10 +112,11 @@ struct Listings {
 // Reads the three listings, with the progress messages around each.
 Listings ReadListings(const std::string& pathA, const std::string& pathB, const std::string& pathC) {
   Listings listings;
+  MemberRecords records;
   Say({"Reading ", pathA, "..."});
-  listings.a = LoadOriginal(pathA);
+  listings.a = LoadOriginal(pathA, records);
   Say({" Done.\r\nReading ", pathB, "..."});
-  listings.b = LoadMod(pathB, *listings.a);
+  listings.b = LoadMod(pathB, *listings.a, records);
   Say({" Done.\r\nReading ", pathC, "..."});
   listings.c = LoadDocument(pathC);
   Say(" Done.\r\nComparing...");

@@ -117,9 +117,10 @@ void ClassChunk::DropBody() {
   bodyDropped = true;
 }
 
-void ClassChunk::ReadAgain(std::string_view bytes) {
+void ClassChunk::ReadAgain(std::string_view bytes, ChildFilter* filter) {
   // A class's reading never looks past its own bytes, so these suffice.
   LineReader in(bytes);
+  in.filter = filter;
   Parse(in);
   bodyDropped = false;
 }

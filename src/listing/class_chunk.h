@@ -5,6 +5,8 @@
 
 #include "chunks/container_chunk.h"
 
+class ChildFilter;
+
 // A ".class" declaration: its header line, the lines up to its opening brace
 // (extends and implements clauses) and its body as a child list.
 class ClassChunk : public ContainerChunk {
@@ -23,6 +25,9 @@ class ClassChunk : public ContainerChunk {
   // Set when the body was dropped right after reading because nothing needs
   // it: the class is the same as its counterpart in the other listing.
   bool bodyDropped = false;
+  // Set when the body holds no views of the listing's bytes but those of the
+  // unchanged runs in it, which nothing reads in the usual course of a merge.
+  bool compact = false;
 
   ChunkKind Kind() const override { return ChunkKind::Class; }
   void Parse(LineReader& in) override;
@@ -51,8 +56,8 @@ class ClassChunk : public ContainerChunk {
   // body took is used again.
   void DropBody();
   // Reads the class again, body included, from `bytes`: those it was read
-  // from, or a copy of them.
-  void ReadAgain(std::string_view bytes);
+  // from, or a copy of them; `filter`, when given, sees the reading.
+  void ReadAgain(std::string_view bytes, ChildFilter* filter = nullptr);
 
  private:
   // Where the memory of the body began and ended.

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string_view>
 
+class ChildFilter;
+
 // Reads lines from a listing held in memory. A line is every byte up to and
 // including the first LF, or up to the end of the input; it may be of any
 // length. Positions count bytes, so a reader can look at a line and go back.
@@ -19,6 +21,10 @@ class LineReader {
 
   // The input bytes from one position to another.
   std::string_view Between(size_t start, size_t end) const { return input_.substr(start, end - start); }
+
+  // Sees what the chunks read from this reader put into the tree; none by
+  // default.
+  ChildFilter* filter = nullptr;
 
  private:
   std::string_view input_;

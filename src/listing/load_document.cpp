@@ -6,14 +6,17 @@
 #include "listing/read_error.h"
 #include "listing/read_file.h"
 
-std::unique_ptr<DocumentChunk> ParseDocument(std::string path, ByteBuffer contents, const ClassRead& classRead) {
+std::unique_ptr<DocumentChunk> ParseDocument(std::string path, ByteBuffer contents, const ClassRead& classRead,
+                                             ChildFilter* filter) {
   auto document = std::make_unique<DocumentChunk>(std::move(path), std::move(contents));
   LineReader in(document->contents());
+  in.filter = filter;
   ReadChildren(*document, in, classRead);
   return document;
 }
 
-std::unique_ptr<DocumentChunk> ParseListingFile(std::string path, ByteBuffer contents, const ClassRead& classRead) {
+std::unique_ptr<DocumentChunk> ParseListingFile(std::string path, ByteBuffer contents, const ClassRead& classRead,
+                                                ChildFilter* filter) {
   // Every compiled .NET assembly begins so; read as text it would pass for a
   // listing without a single chunk.
   if (contents.view().starts_with("MZ")) {
@@ -29,13 +32,14 @@ std::unique_ptr<DocumentChunk> ParseListingFile(std::string path, ByteBuffer con
   LineEnds ends = CountLineEnds(contents.view());
   // The file's own bytes are let go as soon as they are converted.
   if (ends.MostlyLf()) contents = WithCrlfLineEnds(contents.view(), ends);
-  auto document = ParseDocument(std::move(path), std::move(contents), classRead);
+  auto document = ParseDocument(std::move(path), std::move(contents), classRead, filter);
   document->lfLineEnds = ends.MostlyLf();
   return document;
 }
 
-std::unique_ptr<DocumentChunk> LoadDocument(const std::string& path, const ClassRead& classRead) {
+std::unique_ptr<DocumentChunk> LoadDocument(const std::string& path, const ClassRead& classRead,
+                                            ChildFilter* filter) {
   auto contents = ReadWholeFile(path);
   if (!contents) throw ReadError{"Failed to open '" + path + "'!\n"};
-  return ParseListingFile(path, std::move(*contents), classRead);
+  return ParseListingFile(path, std::move(*contents), classRead, filter);
 }

@@ -8,16 +8,17 @@
 
 // Reads a listing held in memory into a document, its bytes exactly as they
 // are. Throws ReadError on malformed input. `classRead` sees each top-level
-// class as it is read.
+// class as it is read, `filter` the whole reading.
 std::unique_ptr<DocumentChunk> ParseDocument(std::string path, ByteBuffer contents,
-                                             const ClassRead& classRead = {});
+                                             const ClassRead& classRead = {}, ChildFilter* filter = nullptr);
 
 // Reads the contents of a listing file as a user hands it over: a compiled
 // assembly is refused (ReadError), and a listing whose lines end mostly in LF
 // alone is read as its conversion to CR LF line ends.
 std::unique_ptr<DocumentChunk> ParseListingFile(std::string path, ByteBuffer contents,
-                                                const ClassRead& classRead = {});
+                                                const ClassRead& classRead = {}, ChildFilter* filter = nullptr);
 
 // Reads the listing file at `path` into a document. Throws ReadError when the
 // file cannot be opened, is no listing or the listing is malformed.
-std::unique_ptr<DocumentChunk> LoadDocument(const std::string& path, const ClassRead& classRead = {});
+std::unique_ptr<DocumentChunk> LoadDocument(const std::string& path, const ClassRead& classRead = {},
+                                            ChildFilter* filter = nullptr);

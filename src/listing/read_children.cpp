@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "chunks/arena.h"
 #include "chunks/text_chunks.h"
 #include "listing/assembly_ref_chunk.h"
 #include "listing/class_chunk.h"
@@ -49,22 +50,20 @@ std::unique_ptr<Chunk> Recognise(std::string_view line, const ContainerChunk& co
 ReadResult ReadChunkAtDepth(ContainerChunk& container, int depth, LineReader& in) {
   size_t start = in.Tell();
   auto line = in.ReadLine();
-  if (!line) return {Found::End, nullptr};
+  if (!line) return {Found::End, nullptr, {}};
+  const char* memory = arena::Mark();
   std::unique_ptr<Chunk> chunk = Recognise(*line, container, depth);
-  if (!chunk) return {Found::BlankLine, nullptr};
+  if (!chunk) return {Found::BlankLine, nullptr, {}};
   in.Seek(start);
   chunk->parent = &container;
   chunk->Parse(in);
-  return {Found::Chunk, std::move(chunk)};
+  return {Found::Chunk, std::move(chunk), {in.Between(start, in.Tell()), memory}};
 }
 
-}  // namespace
-
-ReadResult ReadChunk(ContainerChunk& container, LineReader& in) {
-  return ReadChunkAtDepth(container, container.Depth(), in);
-}
-
-void ReadChildren(ContainerChunk& container, LineReader& in, const ClassRead& classRead) {
+// Reads the list, with the rules above. The filter, when there is one, may
+// take any chunk but a close brace out; comment lines that a run in the list
+// absorbs never reach it.
+void ReadList(ContainerChunk& container, LineReader& in, const ClassRead& classRead) {
   int depth = container.Depth();
   while (true) {
     ReadResult read = ReadChunkAtDepth(container, depth, in);
@@ -89,7 +88,21 @@ void ReadChildren(ContainerChunk& container, LineReader& in, const ClassRead& cl
       if (chunk->AbsorbComment(comment.text)) container.Unlink(comment);
     }
     bool closesBody = chunk->Kind() == ChunkKind::CloseBrace;
-    container.Append(std::move(chunk));
+    if (in.filter) chunk = in.filter->Take(container, std::move(chunk), read.source);
+    if (chunk) container.Append(std::move(chunk));
     if (closesBody) return;
   }
+}
+
+}  // namespace
+
+ReadResult ReadChunk(ContainerChunk& container, LineReader& in) {
+  return ReadChunkAtDepth(container, container.Depth(), in);
+}
+
+void ReadChildren(ContainerChunk& container, LineReader& in, const ClassRead& classRead) {
+  ChildFilter* filter = in.filter;
+  if (filter) filter->Enter(container);
+  ReadList(container, in, classRead);
+  if (filter) filter->Leave(container);
 }

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "chunks/container_chunk.h"
+#include "listing/child_filter.h"
 #include "listing/line_reader.h"
 
 // Classes nested in more levels than this (a top-level class is one level)
@@ -17,6 +18,8 @@ struct ReadResult {
   Found found;
   // The new chunk, parsed and not linked in, when `found` is Chunk.
   std::unique_ptr<Chunk> chunk;
+  // Its lines and memory, when `found` is Chunk.
+  ChunkSource source;
 };
 
 // Recognises the chunk that begins at the next line, creates it with the
@@ -29,7 +32,8 @@ ReadResult ReadChunk(ContainerChunk& container, LineReader& in);
 // and counts empty lines on the chunk above them. Stops at the end of the
 // input or right after a class body's close brace. `classRead`, when given,
 // sees each class of the list right after it was read, before anything else
-// is read or linked.
+// is read or linked. The reader's filter, when it has one, sees the container
+// and every chunk before it is linked.
 class ClassChunk;
 using ClassRead = std::function<void(ClassChunk&)>;
 void ReadChildren(ContainerChunk& container, LineReader& in, const ClassRead& classRead = {});

@@ -8,6 +8,7 @@
 #include "listing/field_chunk.h"
 #include "listing/method_chunk.h"
 #include "listing/property_chunk.h"
+#include "listing/unchanged_run_chunk.h"
 #include "merge/carry_new.h"
 #include "merge/member_label.h"
 #include "merge/splice.h"
@@ -137,6 +138,16 @@ void MergeMember(const ClassChunk* a, Member& n, ClassChunk* c, Report& report, 
   Reject(report, n);
 }
 
+// The members of a run are unchanged: a member that the release no longer
+// has is noted, as for any unchanged member; a nested class needs nothing.
+void MergeUnchangedRun(const UnchangedRunChunk& run, const ClassChunk* c, Report& report) {
+  RunMembers members(run);
+  for (const Chunk* n = members.first(); n; n = n->next) {
+    if (n->Kind() == ChunkKind::Class || !IsMember(n->Kind())) continue;
+    if (!c || !c->FindChild(*n)) report.Log({"WARN: ", MemberLabel(*n), " was removed in C!\r\n"});
+  }
+}
+
 void MergeNestedClass(const ClassChunk* a, ClassChunk& b, ClassChunk& n, ClassChunk* c, Report& report,
                       ClassComparison& comparison, const MergeOptions& options) {
   auto* original = a ? static_cast<const ClassChunk*>(a->FindChild(n)) : nullptr;
@@ -181,6 +192,9 @@ void MergeClass(const ClassChunk* a, ClassChunk& b, ClassChunk* c, Report& repor
         break;
       case ChunkKind::Event:
         MergeMember(a, static_cast<EventChunk&>(*n), c, report, options);
+        break;
+      case ChunkKind::UnchangedRun:
+        MergeUnchangedRun(static_cast<const UnchangedRunChunk&>(*n), c, report);
         break;
       default:
         break;

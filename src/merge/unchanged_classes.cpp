@@ -3,86 +3,152 @@
 #include <algorithm>
 #include <cstdint>
 
+#include <unordered_map>
+
+#include "chunks/text_chunks.h"
+#include "listing/assembly_ref_chunk.h"
 #include "listing/class_chunk.h"
 #include "listing/load_document.h"
 
 namespace {
 
-// Classes larger than this that the merge needs stay where they were read;
-// smaller ones are read again from a copy, so that the listing's pages can go.
-constexpr size_t kLargeClass = size_t{1} << 20;
-
 // The unit in which the system maps a listing's pages, at most: letting part
-// of one such unit go may unmap all of it.
+// of one such unit go may unmap all of it, and touching one byte of it again
+// maps all of it.
 constexpr uintptr_t kMappingUnit = uintptr_t{2} << 20;
 
 const char* RoundDown(const char* at) {
   return reinterpret_cast<const char*>(reinterpret_cast<uintptr_t>(at) / kMappingUnit * kMappingUnit);
 }
 
-void ReadFromCopy(ClassChunk& type) {
+// Reads a class again with its whole body. Small classes are read from a copy
+// of their bytes, so that the listing's pages can go; large ones stay where
+// they were read, since a copy would cost as much as the pages.
+void ReadInFull(ClassChunk& type) {
   // Dropping first lets the body's memory be used again when it was read last.
   if (!type.bodyDropped) type.DropBody();
-  type.ReadAgain(Text::Owned(type.listingBytes).view());
-}
-
-// Makes a class that the merge needs whole again; small ones get a copy of
-// their bytes.
-void Keep(ClassChunk& type) {
+  type.compact = false;
   if (type.listingBytes.size() < kLargeClass) {
-    ReadFromCopy(type);
-  } else if (type.bodyDropped) {
+    type.ReadAgain(Text::Owned(type.listingBytes).view());
+  } else {
     type.ReadAgain(type.listingBytes);
   }
 }
 
-// Lets the pages of a listing go, except those of large classes with a body.
-// Classes without one keep a copy of their name, which lookups still read;
-// whatever else is read there later (a reference, a plain line) is read from
-// the file again.
+Text Owned(const Text& text) { return text.present() ? Text::Owned(text.view()) : Text(); }
+
+// Makes a top-level chunk's texts copies of their own: lookups and the merge
+// read them, and reading one on a page that has gone would map it again.
+void OwnTexts(Chunk& chunk) {
+  switch (chunk.Kind()) {
+    case ChunkKind::Class:
+      OwnHeaderTexts(static_cast<ClassChunk&>(chunk));
+      return;
+    case ChunkKind::AssemblyRef: {
+      auto& reference = static_cast<AssemblyRefChunk&>(chunk);
+      reference.name = Owned(reference.name);
+      reference.bodyText = Owned(reference.bodyText);
+      break;
+    }
+    case ChunkKind::Line:
+    case ChunkKind::Comment:
+    case ChunkKind::OpenBrace:
+    case ChunkKind::CloseBrace: {
+      auto& line = static_cast<LineChunk&>(chunk);
+      line.text = Owned(line.text);
+      break;
+    }
+    default:
+      break;
+  }
+  chunk.prefix = Owned(chunk.prefix);
+}
+
+// Whether a class's body still views the listing's bytes where they were read.
+bool BodyInPlace(const ClassChunk& type, std::string_view bytes) {
+  if (type.bodyDropped || type.compact) return false;
+  const char* start = type.listingBytes.data();
+  return start >= bytes.data() && start < bytes.data() + bytes.size();
+}
+
+// Lets the pages of a listing go, except those of classes whose body still
+// views them. Everything else at the top level gets copies of its texts
+// first; the unchanged runs of compact classes keep viewing the listing, but
+// only a reject record or a splice next to one reads them again.
 void ForgetUnusedPages(DocumentChunk& document) {
   std::string_view bytes = document.contents();
   const char* from = bytes.data();
   for (Chunk* chunk = document.first; chunk; chunk = chunk->next) {
-    if (chunk->Kind() != ChunkKind::Class) continue;
-    auto& type = static_cast<ClassChunk&>(*chunk);
-    if (type.bodyDropped) {
-      type.name = Text::Owned(type.name.view());
+    auto* type = chunk->Kind() == ChunkKind::Class ? static_cast<ClassChunk*>(chunk) : nullptr;
+    if (!type || !BodyInPlace(*type, bytes)) {
+      OwnTexts(*chunk);
       continue;
     }
-    const char* start = type.listingBytes.data();
-    if (start < bytes.data() || start >= bytes.data() + bytes.size()) continue;  // a copy
-    const char* unitStart = RoundDown(start);
+    const char* unitStart = RoundDown(type->listingBytes.data());
     if (unitStart > from) document.ForgetPages({from, static_cast<size_t>(unitStart - from)});
-    from = std::max(from, RoundDown(start + type.listingBytes.size() + kMappingUnit - 1));
+    from = std::max(from, RoundDown(type->listingBytes.data() + type->listingBytes.size() + kMappingUnit - 1));
   }
   if (from < bytes.data() + bytes.size()) {
     document.ForgetPages({from, static_cast<size_t>(bytes.data() + bytes.size() - from)});
   }
 }
 
-}  // namespace
+// The mod's classes read compact, by the original class they were paired with.
+using CompactReaders = std::unordered_map<const ClassChunk*, ClassChunk*>;
 
-std::unique_ptr<DocumentChunk> LoadOriginal(const std::string& path) {
-  // A large class keeps its body: reading it a second time, when the mod
-  // changed it, would cost more than the memory kept when it did not.
-  return LoadDocument(path, [](ClassChunk& type) {
-    if (type.listingBytes.size() < kLargeClass) type.DropBody();
-  });
+// A class that the pairing filter read: unchanged, or changed and read compact
+// with its counterpart; or, having twins, read again in full.
+void SettlePairing(ClassChunk& mod, ClassChunk* counterpart, MemberRecords& records, CompactReaders& compact) {
+  if (!counterpart) {
+    ReadInFull(mod);
+    return;
+  }
+  if (counterpart->listingBytes == mod.listingBytes) {
+    mod.DropBody();
+    return;
+  }
+  UnpairedFilter unpaired(records.byClass.at(counterpart));
+  counterpart->ReadAgain(counterpart->listingBytes, &unpaired);
+  counterpart->compact = mod.compact = true;
+  compact[counterpart] = &mod;
 }
 
-std::unique_ptr<DocumentChunk> LoadMod(const std::string& path, DocumentChunk& original) {
-  auto mod = LoadDocument(path, [&original](ClassChunk& mod) {
-    ClassChunk* counterpart = original.FindClass(mod);
-    // Equal bytes give equal trees, and those compare equal both ways unless
-    // a lookup by identity pairs a member with a twin of it.
-    if (counterpart && counterpart->listingBytes == mod.listingBytes && !mod.HasTwinMembers()) {
-      mod.DropBody();
-      return;
-    }
-    Keep(mod);
-    if (counterpart && counterpart->bodyDropped) Keep(*counterpart);
-  });
+}  // namespace
+
+std::unique_ptr<DocumentChunk> LoadOriginal(const std::string& path, MemberRecords& records) {
+  RecordingFilter recording(records);
+  return LoadDocument(path, {}, &recording);
+}
+
+std::unique_ptr<DocumentChunk> LoadMod(const std::string& path, DocumentChunk& original, MemberRecords& records) {
+  PairingFilter pairing(original, records);
+  CompactReaders compact;
+  auto mod = LoadDocument(
+      path,
+      [&](ClassChunk& mod) {
+        ClassChunk* counterpart = original.FindClass(mod);
+        if (pairing.Read(mod)) {
+          SettlePairing(mod, pairing.Paired(mod) ? counterpart : nullptr, records, compact);
+          if (!mod.compact && !mod.bodyDropped && counterpart) ReadInFull(*counterpart);
+          return;
+        }
+        // Equal bytes give equal trees, and those compare equal both ways unless
+        // a lookup by identity pairs a member with a twin of it.
+        if (counterpart && counterpart->listingBytes == mod.listingBytes && !mod.HasTwinMembers()) {
+          mod.DropBody();
+          return;
+        }
+        ReadInFull(mod);
+        if (!counterpart) return;
+        // A second class of the counterpart's name needs it whole, and so
+        // does the first, then.
+        if (auto earlier = compact.find(counterpart); earlier != compact.end()) {
+          ReadInFull(*earlier->second);
+          compact.erase(earlier);
+        }
+        if (counterpart->bodyDropped || counterpart->compact) ReadInFull(*counterpart);
+      },
+      &pairing);
   ForgetUnusedPages(original);
   ForgetUnusedPages(*mod);
   return mod;

@@ -51,8 +51,9 @@ TEST(UnchangedClasses, OnlyClassesWithTheSameBytesAndNoTwinsDropTheirBodies) {
                        ".class public Changed\n{\n" + Method("M", "ret") + "}\n" +
                        ".class public Dup\n{\n" + Method("M", "ret") + "}\n");
 
-  auto original = LoadOriginal(WriteFile("a.il", a));
-  auto mod = LoadMod(WriteFile("b.il", b), *original);
+  MemberRecords records;
+  auto original = LoadOriginal(WriteFile("a.il", a), records);
+  auto mod = LoadMod(WriteFile("b.il", b), *original, records);
   auto release = Listing(c);
   EXPECT_TRUE(ClassNamed(*mod, "Same")->bodyDropped);
   EXPECT_TRUE(ClassNamed(*original, "Same")->bodyDropped);
@@ -73,4 +74,106 @@ TEST(UnchangedClasses, OnlyClassesWithTheSameBytesAndNoTwinsDropTheirBodies) {
   EXPECT_EQ(report.patchedCount, full.patched);
   EXPECT_EQ(report.failedCount, full.failed);
   EXPECT_GT(full.patched, 0);
+}
+
+namespace {
+
+std::string Nested(const char* name, const std::string& body) {
+  std::string indented;
+  size_t start = 0;
+  while (start < body.size()) {
+    size_t end = body.find('\n', start) + 1;
+    indented += "  " + body.substr(start, end - start);
+    start = end;
+  }
+  return std::string("  .class nested public ") + name + "\n  {\n" + indented + "  } // end of class " + name + "\n";
+}
+
+std::string Field(const char* name) { return std::string("  .field public int32 ") + name + "\n"; }
+
+// Merges with member-level reading forced on every class (every class counts
+// as large) and with full trees; both must give the same bytes everywhere.
+void ExpectSameAsFullTrees(const std::string& a, const std::string& b, const std::string& c,
+                           MergeOptions options = {}) {
+  MemberRecords records;
+  records.largeClass = 0;
+  auto original = LoadOriginal(WriteFile("a.il", Crlf(a)), records);
+  auto mod = LoadMod(WriteFile("b.il", Crlf(b)), *original, records);
+  auto release = Listing(Crlf(c));
+  Report report;
+  MergeDocuments(*original, *mod, *release, report, options);
+  Merged full = Merge(Crlf(a), Crlf(b), Crlf(c), options);
+  EXPECT_EQ(Written(*release), full.output);
+  EXPECT_EQ(report.logFile.contents(), full.log);
+  EXPECT_EQ(report.rejectFile.contents(), full.rejects);
+  EXPECT_EQ(report.patchedCount, full.patched);
+  EXPECT_EQ(report.failedCount, full.failed);
+}
+
+struct MemberCase {
+  const char* what;
+  std::string a, b, c;
+};
+
+}  // namespace
+
+// A large class that the mod changed in a few places keeps its unchanged
+// members only as runs of bytes; whatever the merge asks of them (removed in
+// the release, anchors of new members, reject records of a nested class that
+// holds some, deleted members, plain lines) must come out as with full trees.
+TEST(UnchangedMembers, MergeAsWithFullTrees) {
+  std::string m1 = Method("M1", "ret"), m2 = Method("M2", "ret"), m3 = Method("M3", "ret");
+  std::string m2x = Method("M2", "nop"), m4 = Method("M4", "ret");
+  std::string commented = "  // a comment above M3\n" + m3 + "\n\n";
+  auto cls = [](const std::string& body) { return ".assembly extern mscorlib\n{\n}\n.class public C\n{\n" + body + "}\n"; };
+  const MemberCase cases[] = {
+      {"a changed body between unchanged runs", cls(m1 + m2 + m3), cls(m1 + m2x + m3), cls(m1 + m2 + m3)},
+      {"unchanged members the release removed", cls(m1 + m2 + m3), cls(m1 + m2x + m3), cls(m2)},
+      {"a new member after a run", cls(m1 + m2 + Field("f")), cls(m1 + m2 + m4 + Field("f")), cls(m2 + m1 + Field("f"))},
+      {"a new member whose run neighbour the release lacks", cls(m1 + m2), cls(m1 + m2 + m4), cls(m1)},
+      {"comments and blank lines in a run", cls(m1 + commented + m2), cls(m1 + commented + m2 + m4),
+       cls(m1 + commented + m2)},
+      {"a member the mod deleted", cls(m1 + m2 + m3), cls(m1 + m3), cls(m1 + m2 + m3)},
+      {"a plain line the mod added", cls(m1 + m2), cls(m1 + "  .pack 4\n" + m2), cls(m1 + m2)},
+      {"a changed nested class", cls(m1 + Nested("N", m1 + m2) + m3), cls(m1 + Nested("N", m1 + m2x) + m3),
+       cls(m1 + Nested("N", m1 + m2) + m3)},
+      {"an unchanged nested class", cls(Nested("N", m1) + m2), cls(Nested("N", m1) + m2x), cls(Nested("N", m1) + m2)},
+      {"a changed nested class the release lacks", cls(m1 + Nested("N", m1 + "  // c\n" + m2 + m3) + "\n" + m3),
+       cls(m1 + Nested("N", m1 + "  // c\n" + m2x + m3) + "\n" + m3), cls(m1 + m3)},
+      {"twin members", cls(m1 + m1 + m2), cls(m1 + m1 + m2x), cls(m1 + m1 + m2)},
+      {"two classes of one name", cls(m1 + m2) + ".class public C\n{\n" + m1 + "}\n",
+       cls(m1 + m2x) + ".class public C\n{\n" + m1 + m2 + "}\n", cls(m1 + m2)},
+      {"an unchanged class", cls(m1 + m2), cls(m1 + m2), cls(m2)},
+      {"a class the mod added", cls(m1), cls(m1) + ".class public D\n{\n" + m1 + "}\n", cls(m1)},
+  };
+  for (const MemberCase& test : cases) {
+    SCOPED_TRACE(test.what);
+    ExpectSameAsFullTrees(test.a, test.b, test.c);
+    MergeOptions carry;
+    carry.carryNew = true;
+    ExpectSameAsFullTrees(test.a, test.b, test.c, carry);
+  }
+}
+
+TEST(UnchangedMembers, KeepsOnlyTheChangedMembersOfALargeClass) {
+  std::string a = Crlf(".class public C\n{\n" + Method("M1", "ret") + Method("M2", "ret") + "  // c\n" +
+                       Method("M3", "ret") + "\n" + Method("M4", "ret") + "}\n");
+  std::string b = Crlf(".class public C\n{\n" + Method("M1", "ret") + Method("M2", "nop") + "  // c\n" +
+                       Method("M3", "ret") + "\n" + Method("M4", "ret") + "}\n");
+  MemberRecords records;
+  records.largeClass = 0;
+  auto original = LoadOriginal(WriteFile("a.il", a), records);
+  auto mod = LoadMod(WriteFile("b.il", b), *original, records);
+
+  std::vector<ChunkKind> kinds;
+  for (const Chunk* chunk = ClassNamed(*mod, "C")->first; chunk; chunk = chunk->next) kinds.push_back(chunk->Kind());
+  EXPECT_EQ(kinds, (std::vector<ChunkKind>{ChunkKind::OpenBrace, ChunkKind::UnchangedRun, ChunkKind::Method,
+                                           ChunkKind::UnchangedRun, ChunkKind::CloseBrace}));
+  kinds.clear();
+  for (const Chunk* chunk = ClassNamed(*original, "C")->first; chunk; chunk = chunk->next) kinds.push_back(chunk->Kind());
+  EXPECT_EQ(kinds, (std::vector<ChunkKind>{ChunkKind::OpenBrace, ChunkKind::Method, ChunkKind::CloseBrace}));
+  // Written, the runs give back the listing's bytes.
+  OutputBuffer out;
+  mod->Write(out);
+  EXPECT_EQ(out.contents(), b);
 }

@@ -1,0 +1,189 @@
+#include "merge/unchanged_members.h"
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "chunks/arena.h"
+#include "listing/line_reader.h"
+#include "listing/read_children.h"
+#include "listing/unchanged_run_chunk.h"
+#include "merge/member_label.h"
+
+namespace {
+
+uint64_t Mix(uint64_t seed, uint64_t value) {
+  return seed ^ (value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2));
+}
+
+uint64_t HashOf(std::string_view bytes) { return std::hash<std::string_view>{}(bytes); }
+
+bool ByHash(const MemberRecord& x, const MemberRecord& y) { return x.hash < y.hash; }
+
+// Whether two members of one list share a hash: twins, or (rarely) a hash
+// that two keys share, which only sends the class to the full reading.
+bool HasEqualHashes(std::vector<uint64_t>& hashes) {
+  std::sort(hashes.begin(), hashes.end());
+  return std::adjacent_find(hashes.begin(), hashes.end()) != hashes.end();
+}
+
+std::span<MemberRecord> RecordsWithHash(std::vector<MemberRecord>& records, uint64_t hash) {
+  auto [from, to] = std::equal_range(records.begin(), records.end(), MemberRecord{hash, {}}, ByHash);
+  return {from, to};
+}
+
+// Destroys a chunk that the reader just made, and takes its memory back.
+void Discard(std::unique_ptr<Chunk> chunk, const ChunkSource& source) {
+  chunk.reset();
+  arena::Rewind(source.memory);
+}
+
+std::optional<std::string> CopyOf(const Text& text) {
+  if (!text.present()) return std::nullopt;
+  return std::string(text.view());
+}
+
+Text OwnedText(const std::optional<std::string>& bytes) { return bytes ? Text::Owned(*bytes) : Text(); }
+
+Text Owned(const Text& text) { return text.present() ? Text::Owned(text.view()) : Text(); }
+
+// The chunk again, read from a copy of its bytes, so that it holds no views of
+// the listing. A class keeps its list (whose chunks came here one by one)
+// and copies its header. A chunk made for an empty line views no listing.
+std::unique_ptr<Chunk> KeepOwned(ContainerChunk& container, std::unique_ptr<Chunk> chunk,
+                                 const ChunkSource& source) {
+  if (!source.bytes.data()) return chunk;
+  if (chunk->Kind() == ChunkKind::Class) {
+    OwnHeaderTexts(static_cast<ClassChunk&>(*chunk));
+    return chunk;
+  }
+  std::string bytes(source.bytes);
+  std::optional<std::string> prefix = CopyOf(chunk->prefix);
+  Discard(std::move(chunk), source);
+  LineReader in(Text::Owned(bytes).view());
+  ReadResult again = ReadChunk(container, in);
+  again.chunk->prefix = OwnedText(prefix);
+  return std::move(again.chunk);
+}
+
+// A paired member joins the unchanged run right above it, or begins one.
+std::unique_ptr<Chunk> JoinRun(ContainerChunk& container, std::unique_ptr<Chunk> member, const ChunkSource& source) {
+  std::optional<std::string> prefix = CopyOf(member->prefix);
+  Discard(std::move(member), source);
+  if (container.last && container.last->Kind() == ChunkKind::UnchangedRun) {
+    auto& run = static_cast<UnchangedRunChunk&>(*container.last);
+    // Only empty lines and the member's own comment lines lie between.
+    run.bytes = {run.bytes.data(), static_cast<size_t>(source.bytes.data() + source.bytes.size() - run.bytes.data())};
+    run.blankLines = 0;
+    return nullptr;
+  }
+  auto run = std::make_unique<UnchangedRunChunk>();
+  run->bytes = source.bytes;
+  run->prefix = OwnedText(prefix);
+  return run;
+}
+
+}  // namespace
+
+void OwnHeaderTexts(ClassChunk& type) {
+  type.prefix = Owned(type.prefix);
+  type.name = Owned(type.name);
+  type.attributes = Owned(type.attributes);
+  type.extendsText = Owned(type.extendsText);
+}
+
+void PlaceTracker::Enter(ContainerChunk& container) {
+  if (container.Kind() != ChunkKind::Class) return;
+  uint64_t outer = places_.empty() ? 0 : places_.back();
+  places_.push_back(Mix(outer, HashOf(static_cast<ClassChunk&>(container).name.view())));
+}
+
+void PlaceTracker::Leave(ContainerChunk& container) {
+  if (container.Kind() == ChunkKind::Class) places_.pop_back();
+}
+
+uint64_t PlaceTracker::MemberHash(const Chunk& member) const {
+  uint64_t place = Mix(places_.back(), static_cast<uint64_t>(member.Kind()));
+  return Mix(place, HashOf(member.LookupKey().value_or(std::string_view())));
+}
+
+std::unique_ptr<Chunk> RecordingFilter::Take(ContainerChunk& container, std::unique_ptr<Chunk> chunk,
+                                             const ChunkSource& source) {
+  if (container.Kind() == ChunkKind::Class) {
+    if (IsMember(chunk->Kind())) current_.push_back({MemberHash(*chunk), source.bytes});
+    Discard(std::move(chunk), source);
+    return nullptr;
+  }
+  if (chunk->Kind() != ChunkKind::Class) return chunk;
+  // A top-level class, read: its list is empty already.
+  auto& type = static_cast<ClassChunk&>(*chunk);
+  type.DropBody();
+  std::vector<MemberRecord> members = std::move(current_);
+  current_.clear();
+  if (type.listingBytes.size() < records_.largeClass) return chunk;
+  std::vector<uint64_t> hashes;
+  hashes.reserve(members.size());
+  for (const MemberRecord& member : members) hashes.push_back(member.hash);
+  if (HasEqualHashes(hashes)) return chunk;
+  std::sort(members.begin(), members.end(), ByHash);
+  records_.byClass[&type].members = std::move(members);
+  return chunk;
+}
+
+void PairingFilter::Enter(ContainerChunk& container) {
+  PlaceTracker::Enter(container);
+  if (container.Kind() != ChunkKind::Class || container.Depth() != 0) return;
+  const ClassChunk* counterpart = original_.FindClass(static_cast<ClassChunk&>(container));
+  auto found = counterpart ? records_.byClass.find(counterpart) : records_.byClass.end();
+  // An original class that is the counterpart of more than one class of the
+  // mod is read in full for all but the first.
+  bool first = counterpart && counterparts_.insert(counterpart).second;
+  active_ = found != records_.byClass.end() && first ? &found->second : nullptr;
+  seen_.clear();
+}
+
+void PairingFilter::Leave(ContainerChunk& container) {
+  PlaceTracker::Leave(container);
+  if (container.Kind() != ChunkKind::Class || container.Depth() != 0 || !active_) return;
+  read_[&static_cast<ClassChunk&>(container)] = !HasEqualHashes(seen_);
+  active_ = nullptr;
+}
+
+std::unique_ptr<Chunk> PairingFilter::Take(ContainerChunk& container, std::unique_ptr<Chunk> chunk,
+                                           const ChunkSource& source) {
+  if (!active_ || container.Kind() != ChunkKind::Class) return chunk;
+  if (!IsMember(chunk->Kind())) return KeepOwned(container, std::move(chunk), source);
+  uint64_t hash = MemberHash(*chunk);
+  seen_.push_back(hash);
+  for (MemberRecord& record : RecordsWithHash(active_->members, hash)) {
+    if (record.bytes == source.bytes) {
+      record.paired = true;
+      return JoinRun(container, std::move(chunk), source);
+    }
+  }
+  return KeepOwned(container, std::move(chunk), source);
+}
+
+bool PairingFilter::Read(const ClassChunk& mod) const { return read_.contains(&mod); }
+
+bool PairingFilter::Paired(const ClassChunk& mod) const {
+  auto found = read_.find(&mod);
+  return found != read_.end() && found->second;
+}
+
+std::unique_ptr<Chunk> UnpairedFilter::Take(ContainerChunk& container, std::unique_ptr<Chunk> chunk,
+                                            const ChunkSource& source) {
+  if (container.Kind() != ChunkKind::Class) return chunk;
+  if (IsMember(chunk->Kind())) {
+    for (const MemberRecord& record : RecordsWithHash(records_.members, MemberHash(*chunk))) {
+      if (record.paired && record.bytes.data() == source.bytes.data()) {
+        Discard(std::move(chunk), source);
+        return nullptr;
+      }
+    }
+  }
+  return KeepOwned(container, std::move(chunk), source);
+}
