@@ -35,10 +35,11 @@ std::span<MemberRecord> RecordsWithHash(std::vector<MemberRecord>& records, uint
   return {from, to};
 }
 
-// Destroys a chunk that the reader just made, and takes its memory back.
+// Destroys a chunk that the reader just made, and takes its memory back. A
+// chunk made for an empty line has no place in the arena to go back to.
 void Discard(std::unique_ptr<Chunk> chunk, const ChunkSource& source) {
   chunk.reset();
-  arena::Rewind(source.memory);
+  if (source.memory) arena::Rewind(source.memory);
 }
 
 std::optional<std::string> CopyOf(const Text& text) {
