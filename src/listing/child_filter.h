@@ -8,7 +8,7 @@
 // Where a chunk that the reader just made came from: its own lines (from its
 // first line through its last, without the comment lines it took as prefix),
 // and the place in the arena where its memory begins. A chunk made for an
-// empty line has no lines.
+// empty line has no lines, only its memory.
 struct ChunkSource {
   std::string_view bytes;
   const char* memory = nullptr;

@@ -76,6 +76,7 @@ void ReadList(ContainerChunk& container, LineReader& in, const ClassRead& classR
         ++container.last->blankLines;
         continue;
       }
+      read.source.memory = arena::Mark();
       chunk = std::make_unique<LineChunk>("\r\n");
     }
     Chunk* last = container.last;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "chunks/chunk.h"
@@ -20,6 +21,10 @@ class UnchangedRunChunk : public Chunk {
   void Write(OutputBuffer& out) const override;
 };
 
+// Reads a run's chunks again one at a time and shows each to `visit`; each
+// is gone before the next is read, so that a long run never costs a tree.
+void ForEachRunChunk(const UnchangedRunChunk& run, const std::function<void(const Chunk&)>& visit);
+
 // A run's members read again, as the children of a stand-in for the run's
 // class, for as long as this lives. Their memory is taken back at the end, so
 // no chunk that must outlive them may be made meanwhile.
@@ -34,6 +39,7 @@ class RunMembers {
   Chunk* last() const { return standIn_.last; }
 
  private:
+  const UnchangedRunChunk& run_;
   const char* memory_;
   ClassChunk standIn_;
 };

@@ -141,11 +141,10 @@ void MergeMember(const ClassChunk* a, Member& n, ClassChunk* c, Report& report, 
 // The members of a run are unchanged: a member that the release no longer
 // has is noted, as for any unchanged member; a nested class needs nothing.
 void MergeUnchangedRun(const UnchangedRunChunk& run, const ClassChunk* c, Report& report) {
-  RunMembers members(run);
-  for (const Chunk* n = members.first(); n; n = n->next) {
-    if (n->Kind() == ChunkKind::Class || !IsMember(n->Kind())) continue;
-    if (!c || !c->FindChild(*n)) report.Log({"WARN: ", MemberLabel(*n), " was removed in C!\r\n"});
-  }
+  ForEachRunChunk(run, [c, &report](const Chunk& n) {
+    if (n.Kind() == ChunkKind::Class || !IsMember(n.Kind())) return;
+    if (!c || !c->FindChild(n)) report.Log({"WARN: ", MemberLabel(n), " was removed in C!\r\n"});
+  });
 }
 
 void MergeNestedClass(const ClassChunk* a, ClassChunk& b, ClassChunk& n, ClassChunk* c, Report& report,

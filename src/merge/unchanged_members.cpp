@@ -35,11 +35,10 @@ std::span<MemberRecord> RecordsWithHash(std::vector<MemberRecord>& records, uint
   return {from, to};
 }
 
-// Destroys a chunk that the reader just made, and takes its memory back. A
-// chunk made for an empty line has no place in the arena to go back to.
+// Destroys a chunk that the reader just made, and takes its memory back.
 void Discard(std::unique_ptr<Chunk> chunk, const ChunkSource& source) {
   chunk.reset();
-  if (source.memory) arena::Rewind(source.memory);
+  arena::Rewind(source.memory);
 }
 
 std::optional<std::string> CopyOf(const Text& text) {
