@@ -1,5 +1,9 @@
 #include "listing/unchanged_run_chunk.h"
 
+#include <unistd.h>
+
+#include <algorithm>
+
 #include "chunks/arena.h"
 #include "chunks/document_chunk.h"
 #include "listing/line_reader.h"
@@ -24,11 +28,21 @@ void StandInFor(const UnchangedRunChunk& run, ClassChunk& standIn) {
 }
 
 // The run's pages of the listing can go again once it has been read: nothing
-// else reads them in the usual course of a merge.
+// else reads them in the usual course of a merge. That includes the pages it
+// shares with its neighbours, which are runs too or hold copies of their
+// texts; a short run would otherwise keep two pages for a few lines.
 void ForgetPages(const UnchangedRunChunk& run) {
   const Chunk* root = &run;
   while (root->parent) root = root->parent;
-  if (root->Kind() == ChunkKind::Document) static_cast<const DocumentChunk&>(*root).ForgetPages(run.bytes);
+  if (root->Kind() != ChunkKind::Document) return;
+  auto& document = static_cast<const DocumentChunk&>(*root);
+  std::string_view listing = document.contents();
+  if (run.bytes.data() < listing.data() || run.bytes.data() >= listing.data() + listing.size()) return;
+  auto page = static_cast<size_t>(::sysconf(_SC_PAGESIZE));
+  size_t start = static_cast<size_t>(run.bytes.data() - listing.data()) / page * page;
+  size_t end = std::min(listing.size(), (static_cast<size_t>(run.bytes.data() - listing.data()) + run.bytes.size() +
+                                         page - 1) / page * page);
+  if (start < end) document.ForgetPages(listing.substr(start, end - start));
 }
 
 }  // namespace
