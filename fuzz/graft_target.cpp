@@ -8,7 +8,10 @@
 // input in eight also goes through the command's own run in a scratch
 // folder, which must agree with the in-memory result byte for byte: the same
 // output listing and reports when all three listings read, and otherwise the
-// same fatal message, status 1 and no file written.
+// same fatal message, status 1 and no file written. Every input that reads is
+// also merged as the command reads A and B, with every class taken for a
+// large one (unchanged members kept as runs of bytes): that must give the
+// same bytes as the full trees.
 #include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -28,6 +31,7 @@
 #include "fuzz_support.h"
 #include "merge/merge_documents.h"
 #include "merge/report.h"
+#include "merge/unchanged_classes.h"
 #include "listing/load_document.h"
 #include "listing/read_error.h"
 #include "listing/read_file.h"
@@ -103,6 +107,16 @@ bool ReadsAs(const std::string& lfListing, const DocumentChunk& tree) {
   }
 }
 
+void WriteFile(const std::string& path, const std::string& bytes) {
+  FILE* file = std::fopen(path.c_str(), "wb");
+  if (!file || std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size() || std::fclose(file) != 0) {
+    FuzzFail("cannot write a scratch file", path);
+  }
+}
+
+// What is written for an LF listing has LF line ends, as in the command's run.
+std::string AsWritten(const DocumentChunk& c, std::string text) { return c.lfLineEnds ? WithLfLineEnds(text) : text; }
+
 Outcome GraftInMemory(const Listings& listings) {
   Outcome outcome;
   std::unique_ptr<DocumentChunk> a, b, c;
@@ -117,12 +131,10 @@ Outcome GraftInMemory(const Listings& listings) {
   outcome.modHasTwins = HasTwinMembers(*b);
   Report report;
   MergeDocuments(*a, *b, *c, report);
-  // What is written for an LF listing has LF line ends, as in the command's run.
-  auto asWritten = [&](std::string text) { return c->lfLineEnds ? WithLfLineEnds(text) : text; };
   std::string crlfOutput = WriteListing(*c);
-  outcome.output = asWritten(crlfOutput);
-  outcome.log = asWritten(report.logFile.contents());
-  outcome.reject = asWritten(report.rejectFile.contents());
+  outcome.output = AsWritten(*c, crlfOutput);
+  outcome.log = AsWritten(*c, report.logFile.contents());
+  outcome.reject = AsWritten(*c, report.rejectFile.contents());
   // The merged listing must read back into the tree it was written from,
   // so that it can be grafted again; that holds when its classes are closed.
   if (!AllClassesClosed(*c)) return outcome;
@@ -139,12 +151,6 @@ Outcome GraftInMemory(const Listings& listings) {
   return outcome;
 }
 
-void WriteFile(const std::string& path, const std::string& bytes) {
-  FILE* file = std::fopen(path.c_str(), "wb");
-  if (!file || std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size() || std::fclose(file) != 0) {
-    FuzzFail("cannot write a scratch file", path);
-  }
-}
 
 std::set<std::string> FolderEntries(const std::string& folder) {
   std::set<std::string> names;
@@ -224,6 +230,29 @@ void CheckCommandRun(const Listings& listings, const Outcome& expected) {
   }
 }
 
+void CheckMemberLevelReading(const Listings& listings, const Outcome& expected) {
+  if (expected.fatal) return;
+  std::string folder = ScratchFolder();
+  WriteFile(folder + "/a.il", listings.a);
+  WriteFile(folder + "/b.il", listings.b);
+  MemberRecords records;
+  records.largeClass = 0;
+  auto a = LoadOriginal(folder + "/a.il", records);
+  auto b = LoadMod(folder + "/b.il", *a, records);
+  auto c = ParseListingFile(folder + "/c.il", ByteBuffer(listings.c));
+  ::unlink((folder + "/a.il").c_str());
+  ::unlink((folder + "/b.il").c_str());
+  Report report;
+  MergeDocuments(*a, *b, *c, report);
+  if (AsWritten(*c, WriteListing(*c)) != expected.output) FuzzFail("member-level reading changed the output", "");
+  if (AsWritten(*c, report.logFile.contents()) != expected.log) {
+    FuzzFail("member-level reading changed the log", report.logFile.contents());
+  }
+  if (AsWritten(*c, report.rejectFile.contents()) != expected.reject) {
+    FuzzFail("member-level reading changed the reject file", report.rejectFile.contents());
+  }
+}
+
 // The mod grafted onto its own graft's output: everything it changes is there
 // already or failed before, so the output stays as it is. Only for outputs
 // that read back as they were meant (one with an unclosed class does not),
@@ -240,6 +269,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Listings listings = Split(std::string_view(reinterpret_cast<const char*>(data), size));
   Outcome outcome = GraftInMemory(listings);
   CheckSecondRun(listings, outcome);
+  CheckMemberLevelReading(listings, outcome);
   if (size % 8 == 0) CheckCommandRun(listings, outcome);
   return 0;
 }
