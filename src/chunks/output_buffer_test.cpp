@@ -40,6 +40,12 @@ std::string JoinedWithLf(const std::vector<std::string>& pieces) {
 
 std::string Xs(size_t count) { return std::string(count, 'x'); }
 
+std::string Cat(std::initializer_list<std::string_view> parts) {
+  std::string joined;
+  for (std::string_view part : parts) joined += part;
+  return joined;
+}
+
 }  // namespace
 
 TEST(OutputBuffer, WritesEachCrLfAsLfWhenAsked) {
@@ -51,13 +57,13 @@ TEST(OutputBuffer, WritesEachCrLfAsLfWhenAsked) {
 // piece may be larger than the buffer.
 TEST(OutputBuffer, WritesTheSameBytesWhereverTheBlocksEnd) {
   const std::vector<std::vector<std::string>> cases = {
-      {Xs(kCap - 1) + "\r", "\nmore\r\n"},          // a block ends in CR, the LF comes next
-      {Xs(kCap - 1) + "\r\nmore\r\n"},              // the same within one piece
-      {Xs(kCap - 1) + "\r", "more"},                // a lone CR ends a block
-      {Xs(kCap - 2), "\r\r\n"},                     // CR CR LF across the end
-      {Xs(kCap), "\r\n"},                           // CR LF just after a full block
-      {"ab\r", Xs(2 * kCap) + "\r", "\n", "z\r"},   // a large piece after buffered bytes; ends in CR
-      {"ab\r", "\n" + Xs(3 * kCap) + "\r\nc\r\n"},  // a large piece that begins a CR LF's LF
+      {Xs(kCap - 1) + "\r", "\nmore\r\n"},               // a block ends in CR, the LF comes next
+      {Xs(kCap - 1) + "\r\nmore\r\n"},                   // the same within one piece
+      {Xs(kCap - 1) + "\r", "more"},                     // a lone CR ends a block
+      {Xs(kCap - 2), "\r\r\n"},                          // CR CR LF across the end
+      {Xs(kCap), "\r\n"},                                // CR LF just after a full block
+      {"ab\r", Xs(2 * kCap) + "\r", "\n", "z\r"},        // a large piece after buffered bytes; ends in CR
+      {"ab\r", Cat({"\n", Xs(3 * kCap), "\r\nc\r\n"})},  // a large piece begins with a CR LF's LF
   };
   for (size_t i = 0; i < cases.size(); ++i) {
     std::string joined;
