@@ -2,6 +2,7 @@
 
 #include <sys/mman.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <new>
@@ -11,6 +12,10 @@ namespace arena {
 namespace {
 
 constexpr size_t kBlockSize = size_t{32} << 20;
+// The arena's first bytes are left to ordinary pages: a small run may need
+// no more than these, and a huge page would cost it the whole 2 MB at its
+// first touch. Larger runs have huge pages for all the rest.
+constexpr size_t kPlainBytes = size_t{2} << 20;
 constexpr size_t kAlignment = alignof(std::max_align_t);
 
 char* blockStart = nullptr;
@@ -23,7 +28,10 @@ void NewBlock(size_t size) {
   size_t bytes = size > kBlockSize ? size : kBlockSize;
   void* block = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (block == MAP_FAILED) throw std::bad_alloc();
-  ::madvise(block, bytes, MADV_HUGEPAGE);
+  static bool first = true;
+  size_t plain = first ? std::min(bytes, kPlainBytes) : 0;
+  first = false;
+  if (plain < bytes) ::madvise(static_cast<char*>(block) + plain, bytes - plain, MADV_HUGEPAGE);
   blockStart = next = static_cast<char*>(block);
   left = bytes;
 }

@@ -4,9 +4,7 @@
 #include <functional>
 
 namespace {
-bool Before(const ChildIndex::Entry& a, const ChildIndex::Entry& b) {
-  return a.hash != b.hash ? a.hash < b.hash : a.order < b.order;
-}
+bool Before(const ChildIndex::Entry& a, const ChildIndex::Entry& b) { return a.hash < b.hash; }
 bool HashBelow(const ChildIndex::Entry& entry, uint64_t hash) { return entry.hash < hash; }
 }  // namespace
 
@@ -16,11 +14,18 @@ uint64_t ChildIndex::Hash(ChunkKind kind, std::string_view key) {
 }
 
 ChildIndex::ChildIndex(Chunk* first) {
-  uint32_t order = 0;
-  for (Chunk* chunk = first; chunk; chunk = chunk->next, ++order) {
-    if (auto key = chunk->LookupKey()) entries_.push_back({Hash(chunk->Kind(), *key), order, chunk});
+  // Room for every child at once: grown by doubling, the vector of a large
+  // class would hold up to twice the room it needs, and three times that
+  // while it moves.
+  size_t count = 0;
+  for (Chunk* chunk = first; chunk; chunk = chunk->next) ++count;
+  entries_.reserve(count);
+  for (Chunk* chunk = first; chunk; chunk = chunk->next) {
+    if (auto key = chunk->LookupKey()) entries_.push_back({Hash(chunk->Kind(), *key), chunk});
   }
-  std::sort(entries_.begin(), entries_.end(), Before);
+  // The entries were added in list order; a stable sort keeps that order
+  // among entries of one hash.
+  std::stable_sort(entries_.begin(), entries_.end(), Before);
 }
 
 std::span<const ChildIndex::Entry> ChildIndex::Candidates(ChunkKind kind, std::string_view key) const {
@@ -38,5 +43,5 @@ bool ChildIndex::AddInserted(Chunk& chunk) {
   uint64_t hash = Hash(chunk.Kind(), *key);
   auto at = std::lower_bound(entries_.begin(), entries_.end(), hash, HashBelow);
   if (at != entries_.end() && at->hash == hash) return false;
-  return inserted_.emplace(hash, Entry{hash, 0, &chunk}).second;
+  return inserted_.emplace(hash, Entry{hash, &chunk}).second;
 }

@@ -17,7 +17,6 @@ class ChildIndex {
  public:
   struct Entry {
     uint64_t hash;
-    uint32_t order;  // place in the list when the index was built
     Chunk* chunk;
   };
 
@@ -35,7 +34,7 @@ class ChildIndex {
  private:
   static uint64_t Hash(ChunkKind kind, std::string_view key);
 
-  std::vector<Entry> entries_;  // sorted by hash, then order
+  std::vector<Entry> entries_;  // sorted by hash, in list order within one hash
   // Chunks inserted since the build, each the only one of its hash.
   std::unordered_map<uint64_t, Entry> inserted_;
 };

@@ -1,13 +1,12 @@
 #include "chunks/output_buffer.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
 #include <unistd.h>
 
 namespace {
-
-constexpr size_t kBlockSize = 1 << 20;
 
 // Drops every CR that comes right before an LF.
 void DropCrBeforeLf(std::string& bytes) {
@@ -29,13 +28,34 @@ void DropCrBeforeLf(std::string& bytes) {
 
 }  // namespace
 
+OutputBuffer::OutputBuffer(int fd) : fd_(fd) {
+  if (fd_ >= 0) buffer_.reserve(kCapacity);
+}
+
 void OutputBuffer::Put(std::string_view bytes) {
   if (bytes.empty()) return;
   total_ += bytes.size();
   last_ = bytes.back();
   if (failed_) return;
-  buffer_.append(bytes);
-  if (fd_ >= 0 && buffer_.size() >= kBlockSize) WriteOut(false);
+  if (fd_ < 0) {
+    buffer_.append(bytes);
+    return;
+  }
+  // A piece of a buffer's size or more goes straight to the descriptor, when
+  // it needs no conversion, rather than being copied through the buffer.
+  if (!lfLineEnds_ && bytes.size() >= kCapacity) {
+    WriteOut(false);
+    WriteAll(bytes);
+    return;
+  }
+  // Otherwise fill the buffer, write it out when full and go on. It never
+  // grows past its capacity: after a write out at most a held CR is left.
+  while (!bytes.empty() && !failed_) {
+    size_t take = std::min(kCapacity - buffer_.size(), bytes.size());
+    buffer_.append(bytes.substr(0, take));
+    bytes.remove_prefix(take);
+    if (buffer_.size() == kCapacity) WriteOut(false);
+  }
 }
 
 void OutputBuffer::EndLine() {
@@ -73,9 +93,14 @@ void OutputBuffer::WriteOut(bool final) {
     held = !final && !buffer_.empty() && buffer_.back() == '\r';
   }
   size_t size = buffer_.size() - held;
+  WriteAll(std::string_view(buffer_.data(), size));
+  buffer_.erase(0, size);
+}
+
+void OutputBuffer::WriteAll(std::string_view bytes) {
   size_t done = 0;
-  while (done < size) {
-    ssize_t n = ::write(fd_, buffer_.data() + done, size - done);
+  while (done < bytes.size() && !failed_) {
+    ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
       failed_ = true;
@@ -83,5 +108,4 @@ void OutputBuffer::WriteOut(bool final) {
     }
     done += static_cast<size_t>(n);
   }
-  buffer_.erase(0, size);
 }

@@ -1,17 +1,24 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
-// Collects output bytes and hands them to a file descriptor in large blocks.
-// Without a descriptor it keeps everything in memory, which is what tests
-// read back. A failed write is remembered; later writes are then dropped.
+// Collects output bytes and hands them to a file descriptor in blocks of a
+// fixed size; a large piece that needs no conversion is written straight
+// through. Without a descriptor it keeps everything in memory, which is what
+// tests read back. A failed write is remembered; later writes are then dropped.
 // The bytes put are those of a CRLF listing; with LF line ends asked for,
 // each CR LF among them is written as LF.
 class OutputBuffer {
  public:
+  // The buffer's fixed size when writing to a descriptor: large enough that a
+  // listing goes out in few writes, small enough that writing adds little to
+  // the process's memory.
+  static constexpr size_t kCapacity = size_t{256} << 10;
+
   OutputBuffer() = default;
-  explicit OutputBuffer(int fd) : fd_(fd) {}
+  explicit OutputBuffer(int fd);
   OutputBuffer(const OutputBuffer&) = delete;
   OutputBuffer& operator=(const OutputBuffer&) = delete;
 
@@ -38,6 +45,7 @@ class OutputBuffer {
 
  private:
   void WriteOut(bool final);
+  void WriteAll(std::string_view bytes);
 
   int fd_ = -1;
   bool lfLineEnds_ = false;
