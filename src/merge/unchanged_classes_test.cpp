@@ -9,8 +9,10 @@
 
 namespace {
 
+// A file of the running test's own: tests run side by side, and a listing
+// cut short under another test's mapping would end that test with SIGBUS.
 std::string WriteFile(const std::string& name, const std::string& text) {
-  std::string path = testing::TempDir() + name;
+  std::string path = testing::TempDir() + testing::UnitTest::GetInstance()->current_test_info()->name() + "_" + name;
   std::ofstream(path, std::ios::binary) << text;
   return path;
 }
