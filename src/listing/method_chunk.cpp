@@ -70,61 +70,70 @@ namespace {
 
 bool IsWordSeparator(char c) { return c == ' ' || c == '\r' || c == '\n'; }
 
-// Calls `visit` with each word of a signature: the maximal runs of bytes
-// other than space, CR and LF.
-template <typename Visit>
-void ForEachWord(std::string_view text, Visit visit) {
-  size_t i = 0;
-  while (true) {
-    while (i < text.size() && IsWordSeparator(text[i])) ++i;
-    if (i == text.size()) return;
-    size_t start = i;
-    while (i < text.size() && !IsWordSeparator(text[i])) ++i;
-    visit(text.substr(start, i - start));
-  }
+// The part of a signature from its first word to the end of its last; words
+// are the maximal runs of bytes other than space, CR and LF.
+std::string_view Words(std::string_view text) {
+  size_t first = 0;
+  while (first < text.size() && IsWordSeparator(text[first])) ++first;
+  size_t last = text.size();
+  while (last > first && IsWordSeparator(text[last - 1])) --last;
+  return text.substr(first, last - first);
 }
 
-// The words of a signature joined by single spaces.
-std::string JoinedWords(std::string_view text) {
-  std::string joined;
-  joined.reserve(text.size());
-  ForEachWord(text, [&](std::string_view word) {
-    if (!joined.empty()) joined += ' ';
-    joined.append(word);
-  });
+// Where the first word "instance" or "static" begins, or npos.
+size_t KeyStart(std::string_view words) {
+  size_t i = 0;
+  while (i < words.size()) {
+    size_t start = i;
+    while (i < words.size() && !IsWordSeparator(words[i])) ++i;
+    std::string_view word = words.substr(start, i - start);
+    if (word == "instance" || word == "static") return start;
+    while (i < words.size() && IsWordSeparator(words[i])) ++i;
+  }
+  return std::string_view::npos;
+}
+
+// The words joined by single spaces. Most signatures are one line with single
+// spaces between the words already; they are then a plain view and need no
+// bytes of their own. Every method of a listing goes through here, so the
+// bytes are looked at once to decide and at most once more to join.
+Text JoinedWords(std::string_view words) {
+  size_t separators = 0;
+  size_t runs = 0;
+  bool onlySpaces = true;
+  for (size_t i = 0; i < words.size(); ++i) {
+    if (!IsWordSeparator(words[i])) continue;
+    ++separators;
+    onlySpaces &= words[i] == ' ';
+    // `words` starts with a word, so a separator always has a byte before it.
+    runs += !IsWordSeparator(words[i - 1]);
+  }
+  if (onlySpaces && separators == runs) return Text::View(words);
+  char* out;
+  Text joined = Text::Filled(words.size() - separators + runs, &out);
+  bool inRun = false;
+  for (char c : words) {
+    bool separator = IsWordSeparator(c);
+    if (!separator) {
+      *out++ = c;
+    } else if (!inRun) {
+      *out++ = ' ';
+    }
+    inRun = separator;
+  }
   return joined;
 }
 
 }  // namespace
 
 void MethodChunk::SplitSignature() {
-  // Most signatures are one line with single spaces between the words; their
-  // keys are then plain views of the signature and need no bytes of their own.
-  std::string_view raw = rawSignature.view();
-  size_t firstStart = std::string_view::npos;
-  size_t keyStart = std::string_view::npos;
-  size_t end = 0;
-  bool singleSpaced = true;
-  bool singleSpacedFromKey = true;
-  ForEachWord(raw, [&](std::string_view word) {
-    size_t start = static_cast<size_t>(word.data() - raw.data());
-    if (firstStart == std::string_view::npos) {
-      firstStart = start;
-    } else if (start != end + 1 || raw[end] != ' ') {
-      singleSpaced = false;
-      if (keyStart != std::string_view::npos) singleSpacedFromKey = false;
-    }
-    if (keyStart == std::string_view::npos && (word == "instance" || word == "static")) keyStart = start;
-    end = start + word.size();
-  });
+  std::string_view words = Words(rawSignature.view());
+  size_t keyStart = KeyStart(words);
   if (keyStart == std::string_view::npos) {
     signatureKey = Text();
-    if (firstStart == std::string_view::npos) firstStart = end;
-    std::string_view words = raw.substr(firstStart, end - firstStart);
-    wholeSignatureKey = singleSpaced ? Text::View(words) : Text::Owned(JoinedWords(words));
+    wholeSignatureKey = JoinedWords(words);
   } else {
-    std::string_view words = raw.substr(keyStart, end - keyStart);
-    signatureKey = singleSpacedFromKey ? Text::View(words) : Text::Owned(JoinedWords(words));
+    signatureKey = JoinedWords(words.substr(keyStart));
     wholeSignatureKey = Text();
   }
 }
