@@ -4,6 +4,9 @@
 
 bool KeywordAt(std::string_view line, std::string_view keyword, size_t column) {
   if (line.size() < column + keyword.size()) return false;
+  // Every line of a listing is asked for a keyword or two; most differ in the
+  // first byte, which is cheaper to look at than a call to compare.
+  if (!keyword.empty() && line[column] != keyword[0]) return false;
   if (line.compare(column, keyword.size(), keyword) != 0) return false;
   // Any earlier occurrence starts before `column` and so lies in this span.
   return column == 0 || line.substr(0, column + keyword.size() - 1).find(keyword) == std::string_view::npos;
