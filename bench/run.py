@@ -23,8 +23,6 @@ import statistics
 import subprocess
 import sys
 import tempfile
-import threading
-import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
@@ -74,30 +72,47 @@ def ok_status(tool, code):
     return code == 0
 
 
+MEASURE_SOURCE = os.path.join(HERE, "measure.c")
+MEASURE = os.path.join(inputs.WORK, "measure")
+
+
+def build_measure():
+    """Compiles the small launcher that measures each child (measure.c),
+    when it is missing or older than its source."""
+    if os.path.exists(MEASURE) and \
+            os.path.getmtime(MEASURE) >= os.path.getmtime(MEASURE_SOURCE):
+        return
+    os.makedirs(inputs.WORK, exist_ok=True)
+    subprocess.run(["cc", "-O2", "-Wall", "-o", MEASURE, MEASURE_SOURCE], check=True)
+
+
 def run_once(argv, out_path, timeout):
     """Wall seconds, CPU seconds (user + system), peak RSS in bytes and exit
-    code of one child."""
+    code of one child, as measure.c sees them."""
+    result_path = out_path + ".measure"
     with open(out_path, "wb") as out:
-        start = time.perf_counter()
-        proc = subprocess.Popen(argv, stdout=out, stderr=subprocess.DEVNULL,
-                                stdin=subprocess.DEVNULL)
-        timer = threading.Timer(timeout, lambda: os.kill(proc.pid, signal.SIGKILL))
-        timer.start()
-        _, status, usage = os.wait4(proc.pid, 0)
-        wall = time.perf_counter() - start
-        timer.cancel()
-    proc.returncode = os.waitstatus_to_exitcode(status)
-    if proc.returncode == -signal.SIGKILL:
-        raise RuntimeError(f"{argv[0]} took longer than {timeout} s")
-    return wall, usage.ru_utime + usage.ru_stime, usage.ru_maxrss * 1024, proc.returncode
+        proc = subprocess.Popen([MEASURE, result_path] + argv, stdout=out,
+                                stderr=subprocess.DEVNULL, stdin=subprocess.DEVNULL,
+                                start_new_session=True)
+        try:
+            proc.wait(timeout)
+        except subprocess.TimeoutExpired:
+            os.killpg(proc.pid, signal.SIGKILL)
+            proc.wait()
+            raise RuntimeError(f"{argv[0]} took longer than {timeout} s")
+    if proc.returncode != 0:
+        raise RuntimeError(f"could not measure {argv[0]} (measure exited with {proc.returncode})")
+    with open(result_path) as f:
+        wall, used, peak_kb, code = f.read().split()
+    os.remove(result_path)
+    return float(wall), float(used), int(peak_kb) * 1024, int(code)
 
 
 OUTPUTS = ("out.il", "out.log", "out.rej")
 
 
 def digest(path):
-    """SHA-256 of a file, read in blocks: the benchmark's own memory must stay
-    small, since a child's peak RSS includes what it had before its exec."""
+    """SHA-256 of a file, read in blocks."""
     h = hashlib.sha256()
     with open(path, "rb") as f:
         for block in iter(lambda: f.read(1 << 20), b""):
@@ -369,6 +384,7 @@ def main():
     if "ilgraft" in tools and not os.access(args.binary, os.X_OK):
         sys.exit(f"no ilgraft binary at {args.binary}; build it first")
 
+    build_measure()
     machine = machine_info(args.binary)
     machine["note"] = " ".join(x for x in (machine["note"], args.note) if x)
     machine["reference"] = args.reference
