@@ -9,9 +9,10 @@
 // folder, which must agree with the in-memory result byte for byte: the same
 // output listing and reports when all three listings read, and otherwise the
 // same fatal message, status 1 and no file written. Every input that reads is
-// also merged as the command reads A and B, with every class taken for a
-// large one (unchanged members kept as runs of bytes): that must give the
-// same bytes as the full trees.
+// also merged as the command reads A and B, once with every class taken for
+// a large one (unchanged members kept as runs of bytes) and once with the
+// command's own limit (small classes of A skimmed): both must give the same
+// bytes as the full trees.
 #include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -230,15 +231,16 @@ void CheckCommandRun(const Listings& listings, const Outcome& expected) {
   }
 }
 
-void CheckMemberLevelReading(const Listings& listings, const Outcome& expected) {
+// `largeClass` 0 reads every class member by member; the default skims the
+// small classes of A.
+void CheckMemberLevelReading(const Listings& listings, const Outcome& expected, size_t largeClass) {
   if (expected.fatal) return;
   std::string folder = ScratchFolder();
   WriteFile(folder + "/a.il", listings.a);
   WriteFile(folder + "/b.il", listings.b);
   MemberRecords records;
-  records.largeClass = 0;
-  auto a = LoadOriginal(folder + "/a.il", records);
-  auto b = LoadMod(folder + "/b.il", *a, records);
+  records.largeClass = largeClass;
+  auto [a, b] = LoadOriginalAndMod(folder + "/a.il", folder + "/b.il", records);
   auto c = ParseListingFile(folder + "/c.il", ByteBuffer(listings.c));
   ::unlink((folder + "/a.il").c_str());
   ::unlink((folder + "/b.il").c_str());
@@ -269,7 +271,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Listings listings = Split(std::string_view(reinterpret_cast<const char*>(data), size));
   Outcome outcome = GraftInMemory(listings);
   CheckSecondRun(listings, outcome);
-  CheckMemberLevelReading(listings, outcome);
+  CheckMemberLevelReading(listings, outcome, 0);
+  CheckMemberLevelReading(listings, outcome, kLargeClass);
   if (size % 8 == 0) CheckCommandRun(listings, outcome);
   return 0;
 }

@@ -114,9 +114,9 @@ Listings ReadListings(const std::string& pathA, const std::string& pathB, const 
   Listings listings;
   MemberRecords records;
   Say({"Reading ", pathA, "..."});
-  listings.a = LoadOriginal(pathA, records);
-  Say({" Done.\r\nReading ", pathB, "..."});
-  listings.b = LoadMod(pathB, *listings.a, records);
+  OriginalAndMod read = LoadOriginalAndMod(pathA, pathB, records, [&] { Say({" Done.\r\nReading ", pathB, "..."}); });
+  listings.a = std::move(read.original);
+  listings.b = std::move(read.mod);
   Say({" Done.\r\nReading ", pathC, "..."});
   listings.c = LoadDocument(pathC);
   Say(" Done.\r\nComparing...");

@@ -28,4 +28,9 @@ class ChildFilter {
   // A close brace must be linked.
   virtual std::unique_ptr<Chunk> Take(ContainerChunk& container, std::unique_ptr<Chunk> chunk,
                                       const ChunkSource& source) = 0;
+
+  // Top-level classes smaller than this many bytes are skimmed (see
+  // ClassChunk::Skim) instead of read; none when 0. The filter sees them as
+  // read, without bodies.
+  size_t skimClassesBelow = 0;
 };

@@ -60,9 +60,10 @@ bool SameLineText(const Chunk& child, const Chunk& query) {
 
 }  // namespace
 
-void ClassChunk::Parse(LineReader& in) {
+// Reads the header line and the lines up to the "{" line, and leaves the
+// reader at that line.
+void ClassChunk::ParseHeader(LineReader& in) {
   extendsText = Text();
-  size_t start = in.Tell();
   size_t column = 2 * static_cast<size_t>(Depth());
   auto header = in.ReadLine();
   if (!header) throw ReadError{kFatal + "Could not get class name!\n"};
@@ -104,10 +105,48 @@ void ClassChunk::Parse(LineReader& in) {
     }
     extendsText.Append(*next);
   }
+}
+
+void ClassChunk::Parse(LineReader& in) {
+  size_t start = in.Tell();
+  ParseHeader(in);
   bodyMemory_ = arena::Mark();
   ReadChildren(*this, in);
   bodyMemoryEnd_ = arena::Mark();
   listingBytes = in.Between(start, in.Tell());
+}
+
+namespace {
+
+// Where the first line of `text` after its first line that begins with "}"
+// begins, or npos. Such lines are few: a search for the brace is cheaper than
+// one for every line end.
+size_t FindLineStartingWithCloseBrace(std::string_view text) {
+  for (size_t at = text.find('}', 1); at != std::string_view::npos; at = text.find('}', at + 1)) {
+    if (text[at - 1] == '\n') return at;
+  }
+  return std::string_view::npos;
+}
+
+}  // namespace
+
+bool ClassChunk::Skim(LineReader& in, size_t limit) {
+  size_t start = in.Tell();
+  ParseHeader(in);
+  size_t body = in.Tell();
+  std::string_view rest = in.Rest();
+  size_t close = FindLineStartingWithCloseBrace(rest);
+  size_t lineEnd = close == std::string_view::npos ? close : rest.find('\n', close);
+  size_t end = body + (lineEnd == std::string_view::npos ? rest.size() : lineEnd + 1);
+  if (close == std::string_view::npos || end - start >= limit) {
+    in.Seek(start);
+    return false;
+  }
+  in.Seek(end);
+  listingBytes = in.Between(start, end);
+  bodyDropped = true;
+  skimmed = true;
+  return true;
 }
 
 void ClassChunk::DropBody() {

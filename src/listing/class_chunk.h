@@ -28,6 +28,9 @@ class ClassChunk : public ContainerChunk {
   // Set when the body holds no views of the listing's bytes but those of the
   // unchanged runs in it, which nothing reads in the usual course of a merge.
   bool compact = false;
+  // Set when the class was skimmed and no full reading has confirmed yet
+  // that it ends where the skim took it to.
+  bool skimmed = false;
 
   ChunkKind Kind() const override { return ChunkKind::Class; }
   void Parse(LineReader& in) override;
@@ -52,6 +55,14 @@ class ClassChunk : public ContainerChunk {
   // even a class read from the same bytes as another can compare unequal.
   bool HasTwinMembers() const;
 
+  // Reads the header of a top-level class and takes the class to end with
+  // the first line after it that begins with "}", which is where its reading
+  // ends in every listing a disassembler writes (only a member whose own
+  // lines held such a line would make it end later). No body is read; the
+  // class counts as dropped. Answers false, with the reader back where it
+  // was, when there is no such line or the class would be `limit` bytes or
+  // more.
+  bool Skim(LineReader& in, size_t limit);
   // Drops the body; when the class was the last thing read, the memory the
   // body took is used again.
   void DropBody();
@@ -60,6 +71,8 @@ class ClassChunk : public ContainerChunk {
   void ReadAgain(std::string_view bytes, ChildFilter* filter = nullptr);
 
  private:
+  void ParseHeader(LineReader& in);
+
   // Where the memory of the body began and ended.
   const char* bodyMemory_ = nullptr;
   const char* bodyMemoryEnd_ = nullptr;

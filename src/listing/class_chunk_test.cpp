@@ -219,3 +219,37 @@ TEST(ClassChunk, AClassReadAgainAfterDroppingItsBodyIsReadAsBefore) {
   EXPECT_EQ(Written(*document), before);
   EXPECT_EQ(x.listingBytes.data(), copy.data());
 }
+
+// A skim takes a top-level class to end with the first line after its
+// header that begins with "}"; a brace elsewhere on a line does not count.
+TEST(ClassChunk, SkimEndsAtTheFirstLineBeginningWithACloseBrace) {
+  struct Case {
+    const char* listing;
+    size_t limit;
+    const char* skimmed;  // null: not skimmed
+  } cases[] = {
+      {".class public C\n{\n  .method m\n  {\n  }\n} // end\n.class D\n", 1000,
+       ".class public C\n{\n  .method m\n  {\n  }\n} // end\n"},
+      {".class public C\n  extends B\n{\n  .field x = {}\n}", 1000, ".class public C\n  extends B\n{\n  .field x = {}\n}"},
+      {".class public C\n{\n  .method m\n  {\n}\n  }\n}\n", 1000, ".class public C\n{\n  .method m\n  {\n}\n"},
+      {".class public C\n{}\n  .field x\n", 1000, nullptr},
+      {".class public C\n{\n}\n", 10, nullptr},
+  };
+  for (const Case& c : cases) {
+    auto document = Listing("");
+    ClassChunk type;
+    type.parent = document.get();
+    LineReader in(c.listing);
+    bool skimmed = type.Skim(in, c.limit);
+    if (!c.skimmed) {
+      EXPECT_FALSE(skimmed) << c.listing;
+      EXPECT_EQ(in.Tell(), 0u) << c.listing;
+      continue;
+    }
+    ASSERT_TRUE(skimmed) << c.listing;
+    EXPECT_EQ(type.listingBytes, c.skimmed);
+    EXPECT_EQ(in.Tell(), type.listingBytes.size());
+    EXPECT_EQ(type.name.view(), "C");
+    EXPECT_TRUE(type.skimmed && type.bodyDropped && !type.first);
+  }
+}

@@ -19,8 +19,9 @@ class LineReader {
   size_t Tell() const { return position_; }
   void Seek(size_t position) { position_ = position; }
 
-  // The input bytes from one position to another.
+  // The input bytes from one position to another, and from the current one on.
   std::string_view Between(size_t start, size_t end) const { return input_.substr(start, end - start); }
+  std::string_view Rest() const { return input_.substr(position_); }
 
   // Sees what the chunks read from this reader put into the tree; none by
   // default.

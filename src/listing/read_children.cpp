@@ -47,6 +47,14 @@ std::unique_ptr<Chunk> Recognise(std::string_view line, const ContainerChunk& co
   return std::make_unique<LineChunk>();
 }
 
+// Skims the chunk when it is a top-level class that the reader's filter wants
+// skimmed, and it can be.
+bool Skimmed(Chunk& chunk, const ContainerChunk& container, LineReader& in) {
+  size_t limit = in.filter ? in.filter->skimClassesBelow : 0;
+  return limit > 0 && chunk.Kind() == ChunkKind::Class && container.Kind() == ChunkKind::Document &&
+         static_cast<ClassChunk&>(chunk).Skim(in, limit);
+}
+
 ReadResult ReadChunkAtDepth(ContainerChunk& container, int depth, LineReader& in) {
   size_t start = in.Tell();
   auto line = in.ReadLine();
@@ -56,7 +64,7 @@ ReadResult ReadChunkAtDepth(ContainerChunk& container, int depth, LineReader& in
   if (!chunk) return {Found::BlankLine, nullptr, {}};
   in.Seek(start);
   chunk->parent = &container;
-  chunk->Parse(in);
+  if (!Skimmed(*chunk, container, in)) chunk->Parse(in);
   return {Found::Chunk, std::move(chunk), {in.Between(start, in.Tell()), memory}};
 }
 

@@ -9,6 +9,7 @@
 #include "listing/assembly_ref_chunk.h"
 #include "listing/class_chunk.h"
 #include "listing/load_document.h"
+#include "listing/read_error.h"
 
 namespace {
 
@@ -21,6 +22,30 @@ const char* RoundDown(const char* at) {
   return reinterpret_cast<const char*>(reinterpret_cast<uintptr_t>(at) / kMappingUnit * kMappingUnit);
 }
 
+// Thrown when a skimmed class of the original does not end, read in full,
+// where the skim took it to end: both listings are then read again without
+// skimming.
+struct SkimMissed {};
+
+// Whether a class's reading ended with its own close brace.
+bool ClosedByBrace(const ClassChunk& type) { return type.last && type.last->Kind() == ChunkKind::CloseBrace; }
+
+// Reads a class again with its whole body from `bytes`, its own or a copy;
+// for a skimmed class, that reading must end with its close brace at the end
+// of its bytes. A reading error there may lie past the class's true end and
+// is not this class's to report: the reading without skimming reports it.
+void ReadAgain(ClassChunk& type, std::string_view bytes) {
+  if (!type.skimmed) return type.ReadAgain(bytes);
+  size_t size = bytes.size();
+  try {
+    type.ReadAgain(bytes);
+  } catch (const ReadError&) {
+    throw SkimMissed{};
+  }
+  if (type.listingBytes.size() != size || !ClosedByBrace(type)) throw SkimMissed{};
+  type.skimmed = false;
+}
+
 // Reads a class again with its whole body. Small classes are read from a copy
 // of their bytes, so that the listing's pages can go; large ones stay where
 // they were read, since a copy would cost as much as the pages.
@@ -29,9 +54,21 @@ void ReadInFull(ClassChunk& type) {
   if (!type.bodyDropped) type.DropBody();
   type.compact = false;
   if (type.listingBytes.size() < kLargeClass) {
-    type.ReadAgain(Text::Owned(type.listingBytes).view());
+    ReadAgain(type, Text::Owned(type.listingBytes).view());
   } else {
-    type.ReadAgain(type.listingBytes);
+    ReadAgain(type, type.listingBytes);
+  }
+}
+
+// Reads the skimmed classes of the original that no class of the mod has
+// confirmed, and drops their bodies again.
+void ConfirmSkimmedClasses(DocumentChunk& original) {
+  for (Chunk* chunk = original.first; chunk; chunk = chunk->next) {
+    if (chunk->Kind() != ChunkKind::Class) continue;
+    auto& type = static_cast<ClassChunk&>(*chunk);
+    if (!type.skimmed) continue;
+    ReadAgain(type, type.listingBytes);
+    type.DropBody();
   }
 }
 
@@ -113,13 +150,15 @@ void SettlePairing(ClassChunk& mod, ClassChunk* counterpart, MemberRecords& reco
   compact[counterpart] = &mod;
 }
 
-}  // namespace
-
-std::unique_ptr<DocumentChunk> LoadOriginal(const std::string& path, MemberRecords& records) {
+// Reads the listing the mod was made against, skimming its small classes
+// when `skim` says so.
+std::unique_ptr<DocumentChunk> LoadOriginal(const std::string& path, MemberRecords& records, bool skim) {
   RecordingFilter recording(records);
+  if (skim) recording.skimClassesBelow = records.largeClass;
   return LoadDocument(path, {}, &recording);
 }
 
+// Reads the mod's listing and settles every class of both.
 std::unique_ptr<DocumentChunk> LoadMod(const std::string& path, DocumentChunk& original, MemberRecords& records) {
   PairingFilter pairing(original, records);
   CompactReaders compact;
@@ -133,8 +172,11 @@ std::unique_ptr<DocumentChunk> LoadMod(const std::string& path, DocumentChunk& o
           return;
         }
         // Equal bytes give equal trees, and those compare equal both ways unless
-        // a lookup by identity pairs a member with a twin of it.
-        if (counterpart && counterpart->listingBytes == mod.listingBytes && !mod.HasTwinMembers()) {
+        // a lookup by identity pairs a member with a twin of it. Read from the
+        // same bytes, a skimmed counterpart ends where the mod's class ends.
+        if (counterpart && counterpart->listingBytes == mod.listingBytes && !mod.HasTwinMembers() &&
+            (!counterpart->skimmed || ClosedByBrace(mod))) {
+          counterpart->skimmed = false;
           mod.DropBody();
           return;
         }
@@ -149,7 +191,30 @@ std::unique_ptr<DocumentChunk> LoadMod(const std::string& path, DocumentChunk& o
         if (counterpart->bodyDropped || counterpart->compact) ReadInFull(*counterpart);
       },
       &pairing);
+  ConfirmSkimmedClasses(original);
   ForgetUnusedPages(original);
   ForgetUnusedPages(*mod);
   return mod;
+}
+
+}  // namespace
+
+OriginalAndMod LoadOriginalAndMod(const std::string& originalPath, const std::string& modPath,
+                                  MemberRecords& records, const std::function<void()>& originalRead) {
+  try {
+    auto original = LoadOriginal(originalPath, records, true);
+    auto mod = LoadMod(modPath, *original, records);
+    if (originalRead) originalRead();
+    return {std::move(original), std::move(mod)};
+  } catch (const ReadError&) {
+  } catch (const SkimMissed&) {
+  }
+  // A listing that is not what a disassembler writes, or that cannot be read:
+  // read without skimming, it gives the first error of the original listing
+  // before any of the mod's.
+  records.byClass.clear();
+  auto original = LoadOriginal(originalPath, records, false);
+  if (originalRead) originalRead();
+  auto mod = LoadMod(modPath, *original, records);
+  return {std::move(original), std::move(mod)};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -9,15 +10,27 @@
 // Reading the listings of a merge so that what the mod left alone, usually
 // nearly all of it, costs no trees and keeps few pages of memory.
 
-// Reads the listing the mod was made against. Every top-level class drops
-// its body as it is read; the members of large ones go into `records`.
-// LoadMod reads again those that it needs.
-std::unique_ptr<DocumentChunk> LoadOriginal(const std::string& path, MemberRecords& records);
+struct OriginalAndMod {
+  std::unique_ptr<DocumentChunk> original;
+  std::unique_ptr<DocumentChunk> mod;
+};
 
-// Reads the mod's listing. A top-level class read from the same bytes as its
-// counterpart in `original`, and without twin members, is unchanged: it drops
-// its body. A large class with records is read with the members it shares with
-// its counterpart as unchanged runs, and the counterpart without them. The
-// counterparts of all other classes are read again in full. Afterwards both
-// listings let the memory pages go that no class with a body lies on.
-std::unique_ptr<DocumentChunk> LoadMod(const std::string& path, DocumentChunk& original, MemberRecords& records);
+// Reads the listing the mod was made against, then the mod's listing.
+//
+// Every top-level class of the original drops its body as it is read; small
+// ones are only skimmed for their header and extent, and the members of
+// large ones go into `records`. A class of the mod read from the same bytes
+// as its counterpart, and without twin members, is unchanged: it drops its
+// body, and confirms the extent of a skimmed counterpart. A large class with
+// records is read with the members it shares with its counterpart as
+// unchanged runs, and the counterpart without them. The counterparts of all
+// other classes are read again in full, as are the skimmed classes that no
+// class of the mod confirmed. Afterwards both listings let the memory pages
+// go that no class with a body lies on.
+//
+// Should a skimmed class end elsewhere or either listing hold an error, both
+// are read again without skimming, so that the original's first error comes
+// before any of the mod's. `originalRead` is called once the original
+// listing is known to be read right, before an error of the mod's listing.
+OriginalAndMod LoadOriginalAndMod(const std::string& originalPath, const std::string& modPath,
+                                  MemberRecords& records, const std::function<void()>& originalRead = {});

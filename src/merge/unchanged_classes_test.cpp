@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "listing/class_chunk.h"
+#include "listing/read_error.h"
 #include "merge/merged_for_test.h"
 
 namespace {
@@ -54,8 +55,7 @@ TEST(UnchangedClasses, OnlyClassesWithTheSameBytesAndNoTwinsDropTheirBodies) {
                        ".class public Dup\n{\n" + Method("M", "ret") + "}\n");
 
   MemberRecords records;
-  auto original = LoadOriginal(WriteFile("a.il", a), records);
-  auto mod = LoadMod(WriteFile("b.il", b), *original, records);
+  auto [original, mod] = LoadOriginalAndMod(WriteFile("a.il", a), WriteFile("b.il", b), records);
   auto release = Listing(c);
   EXPECT_TRUE(ClassNamed(*mod, "Same")->bodyDropped);
   EXPECT_TRUE(ClassNamed(*original, "Same")->bodyDropped);
@@ -93,14 +93,14 @@ std::string Nested(const char* name, const std::string& body) {
 
 std::string Field(const char* name) { return std::string("  .field public int32 ") + name + "\n"; }
 
-// Merges with member-level reading forced on every class (every class counts
-// as large) and with full trees; both must give the same bytes everywhere.
+// Merges as the command reads A and B, by default with member-level reading
+// forced on every class (every class counts as large), and with full trees;
+// both must give the same bytes everywhere.
 void ExpectSameAsFullTrees(const std::string& a, const std::string& b, const std::string& c,
-                           MergeOptions options = {}) {
+                           MergeOptions options = {}, size_t largeClass = 0) {
   MemberRecords records;
-  records.largeClass = 0;
-  auto original = LoadOriginal(WriteFile("a.il", Crlf(a)), records);
-  auto mod = LoadMod(WriteFile("b.il", Crlf(b)), *original, records);
+  records.largeClass = largeClass;
+  auto [original, mod] = LoadOriginalAndMod(WriteFile("a.il", Crlf(a)), WriteFile("b.il", Crlf(b)), records);
   auto release = Listing(Crlf(c));
   Report report;
   MergeDocuments(*original, *mod, *release, report, options);
@@ -110,6 +110,11 @@ void ExpectSameAsFullTrees(const std::string& a, const std::string& b, const std
   EXPECT_EQ(report.rejectFile.contents(), full.rejects);
   EXPECT_EQ(report.patchedCount, full.patched);
   EXPECT_EQ(report.failedCount, full.failed);
+  for (const Chunk* chunk = original->first; chunk; chunk = chunk->next) {
+    if (chunk->Kind() == ChunkKind::Class) {
+      EXPECT_FALSE(static_cast<const ClassChunk&>(*chunk).skimmed);
+    }
+  }
 }
 
 struct MemberCase {
@@ -164,8 +169,7 @@ TEST(UnchangedMembers, KeepsOnlyTheChangedMembersOfALargeClass) {
                        Method("M3", "ret") + "\n" + Method("M4", "ret") + "}\n");
   MemberRecords records;
   records.largeClass = 0;
-  auto original = LoadOriginal(WriteFile("a.il", a), records);
-  auto mod = LoadMod(WriteFile("b.il", b), *original, records);
+  auto [original, mod] = LoadOriginalAndMod(WriteFile("a.il", a), WriteFile("b.il", b), records);
 
   std::vector<ChunkKind> kinds;
   for (const Chunk* chunk = ClassNamed(*mod, "C")->first; chunk; chunk = chunk->next) kinds.push_back(chunk->Kind());
@@ -178,4 +182,62 @@ TEST(UnchangedMembers, KeepsOnlyTheChangedMembersOfALargeClass) {
   OutputBuffer out;
   mod->Write(out);
   EXPECT_EQ(out.contents(), b);
+}
+
+namespace {
+
+// A class whose method holds a line that begins with "}", which a skim takes
+// for the class's end.
+std::string Odd(const char* name, const char* body) {
+  return std::string(".class public ") + name + "\n{\n  .method public static void M() cil managed\n  {\n" +
+         "    // Code size       1 (0x1)\n    .maxstack  1\n}\n    IL_0000:  " + body +
+         "\n  } // end of method M\n}\n";
+}
+
+std::string ReadErrorOf(const std::string& a, const std::string& b, int& originalReads) {
+  MemberRecords records;
+  try {
+    LoadOriginalAndMod(WriteFile("a.il", Crlf(a)), WriteFile("b.il", Crlf(b)), records, [&] { ++originalReads; });
+  } catch (const ReadError& error) {
+    return error.message;
+  }
+  return "(no error)";
+}
+
+}  // namespace
+
+// Small classes of A are only skimmed; where a skim took a class to end too
+// early, whether a class of B, a reading again or the final check finds it,
+// both listings are read again in full and the merge comes out the same.
+TEST(UnchangedClasses, SkimmedClassesMergeAsWithFullTrees) {
+  std::string same = ".class public Same\n{\n" + Method("M", "ret") + "}\n";
+  const MemberCase cases[] = {
+      {"skims that hold", same + ".class public C\n{\n" + Method("M", "ret") + "}\n",
+       same + ".class public C\n{\n" + Method("M", "nop") + "}\n", same + ".class public C\n{\n" + Method("M", "ret") + "}\n"},
+      {"an odd class the mod left alone", Odd("S", "ret") + same, Odd("S", "ret") + ".class public Same\n{\n" + Method("M", "nop") + "}\n",
+       Odd("S", "ret") + same},
+      {"an odd class the mod changed", Odd("S", "ret") + same, Odd("S", "nop") + same, Odd("S", "ret") + same},
+      {"an odd class the mod removed", Odd("S", "ret") + same, same, Odd("S", "ret") + same},
+      {"an odd class of two of one name", Odd("S", "ret") + Odd("S", "ret"), Odd("S", "ret") + Odd("S", "nop"),
+       Odd("S", "ret")},
+  };
+  for (const MemberCase& test : cases) {
+    SCOPED_TRACE(test.what);
+    ExpectSameAsFullTrees(test.a, test.b, test.c, {}, kLargeClass);
+  }
+}
+
+// An error in a class of A that was only skimmed is still A's error, given
+// before A counts as read, even where B holds the same class; an error of B
+// comes after.
+TEST(UnchangedClasses, ErrorsOfSkimmedClassesAreTheOriginalListingsOwn) {
+  std::string unclosed = ".class public U\n{\n  .method public static void M() cil managed\n  {\n}\n";
+  std::string fine = ".class public F\n{\n" + Method("M", "ret") + "}\n";
+  int originalReads = 0;
+  EXPECT_EQ(ReadErrorOf(fine + unclosed, fine + unclosed, originalReads), ReadErrorOf(Crlf(fine + unclosed)));
+  EXPECT_EQ(ReadErrorOf(unclosed, fine, originalReads), ReadErrorOf(Crlf(unclosed)));
+  EXPECT_EQ(originalReads, 0);
+  EXPECT_EQ(ReadErrorOf(fine, unclosed, originalReads), ReadErrorOf(Crlf(unclosed)));
+  EXPECT_EQ(originalReads, 1);
+  EXPECT_NE(ReadErrorOf(Crlf(unclosed)), "(no error)");
 }
