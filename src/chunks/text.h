@@ -20,6 +20,9 @@ class Text {
   static Text Owned(std::string_view bytes);
   // A present text of `size` bytes that the caller fills through `bytes`.
   static Text Filled(size_t size, char** bytes);
+  // The same text with bytes of its own, so that it no longer views a
+  // listing; absent stays absent.
+  Text Copied() const { return present_ ? Owned(view()) : Text(); }
 
   bool present() const { return present_; }
   std::string_view view() const { return {data_, size_}; }

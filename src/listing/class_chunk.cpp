@@ -136,17 +136,19 @@ bool ClassChunk::Skim(LineReader& in, size_t limit) {
   size_t body = in.Tell();
   std::string_view rest = in.Rest();
   size_t close = FindLineStartingWithCloseBrace(rest);
-  size_t lineEnd = close == std::string_view::npos ? close : rest.find('\n', close);
-  size_t end = body + (lineEnd == std::string_view::npos ? rest.size() : lineEnd + 1);
-  if (close == std::string_view::npos || end - start >= limit) {
-    in.Seek(start);
-    return false;
+  if (close != std::string_view::npos) {
+    size_t lineEnd = rest.find('\n', close);
+    size_t end = body + (lineEnd == std::string_view::npos ? rest.size() : lineEnd + 1);
+    if (end - start < limit) {
+      in.Seek(end);
+      listingBytes = in.Between(start, end);
+      bodyDropped = true;
+      skimmed = true;
+      return true;
+    }
   }
-  in.Seek(end);
-  listingBytes = in.Between(start, end);
-  bodyDropped = true;
-  skimmed = true;
-  return true;
+  in.Seek(start);
+  return false;
 }
 
 void ClassChunk::DropBody() {

@@ -34,7 +34,7 @@ bool ClosedByBrace(const ClassChunk& type) { return type.last && type.last->Kind
 // for a skimmed class, that reading must end with its close brace at the end
 // of its bytes. A reading error there may lie past the class's true end and
 // is not this class's to report: the reading without skimming reports it.
-void ReadAgain(ClassChunk& type, std::string_view bytes) {
+void ReadAgainConfirming(ClassChunk& type, std::string_view bytes) {
   if (!type.skimmed) return type.ReadAgain(bytes);
   size_t size = bytes.size();
   try {
@@ -54,9 +54,9 @@ void ReadInFull(ClassChunk& type) {
   if (!type.bodyDropped) type.DropBody();
   type.compact = false;
   if (type.listingBytes.size() < kLargeClass) {
-    ReadAgain(type, Text::Owned(type.listingBytes).view());
+    ReadAgainConfirming(type, Text::Owned(type.listingBytes).view());
   } else {
-    ReadAgain(type, type.listingBytes);
+    ReadAgainConfirming(type, type.listingBytes);
   }
 }
 
@@ -67,12 +67,10 @@ void ConfirmSkimmedClasses(DocumentChunk& original) {
     if (chunk->Kind() != ChunkKind::Class) continue;
     auto& type = static_cast<ClassChunk&>(*chunk);
     if (!type.skimmed) continue;
-    ReadAgain(type, type.listingBytes);
+    ReadAgainConfirming(type, type.listingBytes);
     type.DropBody();
   }
 }
-
-Text Owned(const Text& text) { return text.present() ? Text::Owned(text.view()) : Text(); }
 
 // Makes a top-level chunk's texts copies of their own: lookups and the merge
 // read them, and reading one on a page that has gone would map it again.
@@ -83,8 +81,8 @@ void OwnTexts(Chunk& chunk) {
       return;
     case ChunkKind::AssemblyRef: {
       auto& reference = static_cast<AssemblyRefChunk&>(chunk);
-      reference.name = Owned(reference.name);
-      reference.bodyText = Owned(reference.bodyText);
+      reference.name = reference.name.Copied();
+      reference.bodyText = reference.bodyText.Copied();
       break;
     }
     case ChunkKind::Line:
@@ -92,13 +90,13 @@ void OwnTexts(Chunk& chunk) {
     case ChunkKind::OpenBrace:
     case ChunkKind::CloseBrace: {
       auto& line = static_cast<LineChunk&>(chunk);
-      line.text = Owned(line.text);
+      line.text = line.text.Copied();
       break;
     }
     default:
       break;
   }
-  chunk.prefix = Owned(chunk.prefix);
+  chunk.prefix = chunk.prefix.Copied();
 }
 
 // Whether a class's body still views the listing's bytes where they were read.

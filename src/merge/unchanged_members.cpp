@@ -48,8 +48,6 @@ std::optional<std::string> CopyOf(const Text& text) {
 
 Text OwnedText(const std::optional<std::string>& bytes) { return bytes ? Text::Owned(*bytes) : Text(); }
 
-Text Owned(const Text& text) { return text.present() ? Text::Owned(text.view()) : Text(); }
-
 // The chunk again, read from a copy of its bytes, so that it holds no views of
 // the listing. A class keeps its list (whose chunks came here one by one)
 // and copies its header. A chunk made for an empty line views no listing.
@@ -89,10 +87,10 @@ std::unique_ptr<Chunk> JoinRun(ContainerChunk& container, std::unique_ptr<Chunk>
 }  // namespace
 
 void OwnHeaderTexts(ClassChunk& type) {
-  type.prefix = Owned(type.prefix);
-  type.name = Owned(type.name);
-  type.attributes = Owned(type.attributes);
-  type.extendsText = Owned(type.extendsText);
+  type.prefix = type.prefix.Copied();
+  type.name = type.name.Copied();
+  type.attributes = type.attributes.Copied();
+  type.extendsText = type.extendsText.Copied();
 }
 
 void PlaceTracker::Enter(ContainerChunk& container) {
@@ -124,11 +122,9 @@ std::unique_ptr<Chunk> RecordingFilter::Take(ContainerChunk& container, std::uni
   std::vector<MemberRecord> members = std::move(current_);
   current_.clear();
   if (type.listingBytes.size() < records_.largeClass) return chunk;
-  std::vector<uint64_t> hashes;
-  hashes.reserve(members.size());
-  for (const MemberRecord& member : members) hashes.push_back(member.hash);
-  if (HasEqualHashes(hashes)) return chunk;
   std::sort(members.begin(), members.end(), ByHash);
+  auto sameHash = [](const MemberRecord& x, const MemberRecord& y) { return x.hash == y.hash; };
+  if (std::adjacent_find(members.begin(), members.end(), sameHash) != members.end()) return chunk;
   records_.byClass[&type].members = std::move(members);
   return chunk;
 }

@@ -59,7 +59,6 @@ class PlaceTracker : public ChildFilter {
  protected:
   // The hash of a member of the class being read.
   uint64_t MemberHash(const Chunk& member) const;
-  bool InClass() const { return !places_.empty(); }
 
  private:
   std::vector<uint64_t> places_;
