@@ -23,6 +23,11 @@ class LineReader {
   std::string_view Between(size_t start, size_t end) const { return input_.substr(start, end - start); }
   std::string_view Rest() const { return input_.substr(position_); }
 
+  // Where the first line from the current position on begins whose first
+  // `mark` byte lies at `column`, or nothing. The current position must be
+  // the start of a line; the reader does not move.
+  std::optional<size_t> FindLineWithFirstMarkAt(char mark, size_t column) const;
+
   // Sees what the chunks read from this reader put into the tree; none by
   // default.
   ChildFilter* filter = nullptr;

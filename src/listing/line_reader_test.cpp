@@ -45,3 +45,27 @@ TEST(Columns, ReadsDecimalsLikeAPercentDConversion) {
     EXPECT_EQ(value, c.value) << c.text;
   }
 }
+
+TEST(LineReader, FindsTheFirstLineWhoseFirstMarkStandsAtTheColumn) {
+  struct Case {
+    const char* input;
+    size_t from;
+    size_t column;
+    std::optional<size_t> found;
+  } cases[] = {
+      {"ab\n  }\n", 0, 2, 3},
+      {"  }\n", 0, 2, 0},                    // on the first line
+      {" }}\n  }\n", 0, 2, 4},               // an earlier mark in the line hides one at the column
+      {"x} }\n   }\n  } x\n", 0, 2, 10},     // marks at other columns, two in one line
+      {"  }\n  }\n", 4, 2, 4},               // from a later line
+      {"a\n  }", 0, 2, 2},                   // a last line without LF
+      {"a\r\n }\r\n", 0, 2, std::nullopt},  // none at the column
+      {"", 0, 0, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    LineReader in(c.input);
+    in.Seek(c.from);
+    EXPECT_EQ(in.FindLineWithFirstMarkAt('}', c.column), c.found) << c.input;
+    EXPECT_EQ(in.Tell(), c.from);
+  }
+}

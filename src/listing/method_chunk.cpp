@@ -34,6 +34,16 @@ bool TakeNumber(std::string_view line, std::string_view marker, int& value) {
 }
 }  // namespace
 
+// Once both numbers are taken, every line up to the closing one is body text.
+// The closing line is the first whose first "}" stands at the method's
+// column; finding it by its brace spares looking at each body line.
+void MethodChunk::TakeBodyBeforeClosingLine(LineReader& in, size_t column) {
+  std::optional<size_t> closing = in.FindLineWithFirstMarkAt('}', column);
+  if (!closing || *closing == in.Tell()) return;
+  bodyText.Append(in.Between(in.Tell(), *closing));
+  in.Seek(*closing);
+}
+
 void MethodChunk::Parse(LineReader& in) {
   int depth = Depth();
   size_t column = 2 * static_cast<size_t>(depth);
@@ -56,8 +66,10 @@ void MethodChunk::Parse(LineReader& in) {
       if (!endName.present()) endName = Text::View("***UNKNOWN NAME***");
       return;
     }
-    if (TakeNumber(*line, kCodeSizeMarker, codeSize)) continue;
-    if (TakeNumber(*line, kMaxStackMarker, maxStack)) continue;
+    if (TakeNumber(*line, kCodeSizeMarker, codeSize) || TakeNumber(*line, kMaxStackMarker, maxStack)) {
+      if (codeSize >= 0 && maxStack >= 0) TakeBodyBeforeClosingLine(in, column);
+      continue;
+    }
     if (codeSize < 0 && maxStack < 0) {
       headText.Append(*line);
     } else {

@@ -41,4 +41,7 @@ class MethodChunk : public Chunk {
   // and all their signature words are equal.
   bool SameIdentity(const MethodChunk& other) const;
   void SplitSignature();
+
+ private:
+  void TakeBodyBeforeClosingLine(LineReader& in, size_t column);
 };

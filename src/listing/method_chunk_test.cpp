@@ -205,3 +205,20 @@ TEST(MethodChunk, TruncatedMethodsEndTheRun) {
     EXPECT_EQ(error.message, "FATAL ERROR: Got junk '    .method x\r\n' in level 1 where expected method header.\n");
   }
 }
+
+TEST(MethodChunk, BodyEndsAtTheFirstLineWhoseFirstCloseBraceStandsAtTheMethodsColumn) {
+  std::string body = Crlf(
+      "    IL_0000:  ldstr      \"}\"\n"
+      "    }  // end .try\n"
+      " }} x\n"
+      "  x} y\n"
+      "\n"
+      "    IL_0005:  ret\n");
+  std::string read = Crlf("  .method static void M() cil managed\n  {\n    // Code size       6 (0x6)\n"
+                          "    .maxstack  1\n") +
+                     body + Crlf("  } // end of method X::M\n");
+  Parsed parsed = ParseMethod(read);
+  EXPECT_EQ(parsed.method().bodyText.view(), body);
+  EXPECT_EQ(parsed.method().endName.view(), "X::M");
+  EXPECT_EQ(Written(*parsed.document), InClass(read));
+}
