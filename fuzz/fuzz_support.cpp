@@ -25,10 +25,7 @@ std::string DescribeTree(const ContainerChunk& container) {
   for (const Chunk* chunk = container.first; chunk; chunk = chunk->next) {
     description += std::to_string(chunk->Depth()) + " " + std::to_string(static_cast<int>(chunk->Kind())) + " " +
                    std::to_string(chunk->blankLines);
-    if (auto key = chunk->LookupKey()) {
-      description += " ";
-      description.append(*key);
-    }
+    if (auto hash = chunk->LookupHash()) description.append(" ").append(std::to_string(*hash));
     description += "\n";
     if (chunk->Kind() == ChunkKind::Class) description += DescribeTree(static_cast<const ContainerChunk&>(*chunk));
   }

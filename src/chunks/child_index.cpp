@@ -1,16 +1,14 @@
 #include "chunks/child_index.h"
 
 #include <algorithm>
-#include <functional>
 
 namespace {
 bool Before(const ChildIndex::Entry& a, const ChildIndex::Entry& b) { return a.hash < b.hash; }
 bool HashBelow(const ChildIndex::Entry& entry, uint64_t hash) { return entry.hash < hash; }
 }  // namespace
 
-uint64_t ChildIndex::Hash(ChunkKind kind, std::string_view key) {
-  uint64_t hash = std::hash<std::string_view>{}(key);
-  return hash ^ (static_cast<uint64_t>(kind) * 0x9E3779B97F4A7C15ull);
+uint64_t ChildIndex::Hash(ChunkKind kind, uint64_t lookupHash) {
+  return lookupHash ^ (static_cast<uint64_t>(kind) * 0x9E3779B97F4A7C15ull);
 }
 
 ChildIndex::ChildIndex(Chunk* first) {
@@ -21,15 +19,15 @@ ChildIndex::ChildIndex(Chunk* first) {
   for (Chunk* chunk = first; chunk; chunk = chunk->next) ++count;
   entries_.reserve(count);
   for (Chunk* chunk = first; chunk; chunk = chunk->next) {
-    if (auto key = chunk->LookupKey()) entries_.push_back({Hash(chunk->Kind(), *key), chunk});
+    if (auto hash = chunk->LookupHash()) entries_.push_back({Hash(chunk->Kind(), *hash), chunk});
   }
   // The entries were added in list order; a stable sort keeps that order
   // among entries of one hash.
   std::stable_sort(entries_.begin(), entries_.end(), Before);
 }
 
-std::span<const ChildIndex::Entry> ChildIndex::Candidates(ChunkKind kind, std::string_view key) const {
-  uint64_t hash = Hash(kind, key);
+std::span<const ChildIndex::Entry> ChildIndex::Candidates(ChunkKind kind, uint64_t lookupHash) const {
+  uint64_t hash = Hash(kind, lookupHash);
   if (auto found = inserted_.find(hash); found != inserted_.end()) return {&found->second, 1};
   auto begin = std::lower_bound(entries_.begin(), entries_.end(), hash, HashBelow);
   auto end = begin;
@@ -38,9 +36,9 @@ std::span<const ChildIndex::Entry> ChildIndex::Candidates(ChunkKind kind, std::s
 }
 
 bool ChildIndex::AddInserted(Chunk& chunk) {
-  auto key = chunk.LookupKey();
-  if (!key) return true;
-  uint64_t hash = Hash(chunk.Kind(), *key);
+  auto lookupHash = chunk.LookupHash();
+  if (!lookupHash) return true;
+  uint64_t hash = Hash(chunk.Kind(), *lookupHash);
   auto at = std::lower_bound(entries_.begin(), entries_.end(), hash, HashBelow);
   if (at != entries_.end() && at->hash == hash) return false;
   return inserted_.emplace(hash, Entry{hash, &chunk}).second;

@@ -23,8 +23,8 @@ class ChildIndex {
   // Indexes the list that begins at `first`.
   explicit ChildIndex(Chunk* first);
 
-  // The entries that may match a query of this kind and key, in list order.
-  std::span<const Entry> Candidates(ChunkKind kind, std::string_view key) const;
+  // The entries that may match a query of this kind and lookup hash, in list order.
+  std::span<const Entry> Candidates(ChunkKind kind, uint64_t lookupHash) const;
 
   // Records a chunk inserted into the list after the index was built. Its
   // place among chunks of the same hash is unknown, so that case answers
@@ -32,7 +32,7 @@ class ChildIndex {
   bool AddInserted(Chunk& chunk);
 
  private:
-  static uint64_t Hash(ChunkKind kind, std::string_view key);
+  static uint64_t Hash(ChunkKind kind, uint64_t lookupHash);
 
   std::vector<Entry> entries_;  // sorted by hash, in list order within one hash
   // Chunks inserted since the build, each the only one of its hash.

@@ -3,6 +3,8 @@
 #include "chunks/arena.h"
 #include "chunks/container_chunk.h"
 
+#include <functional>
+
 #ifndef ILGRAFT_PLAIN_HEAP
 void* Chunk::operator new(size_t size) { return arena::Allocate(size); }
 #endif
@@ -35,3 +37,5 @@ void Chunk::WriteBlankLines(OutputBuffer& out) const {
 }
 
 void WriteIndent(OutputBuffer& out, int depth) { out.PutRepeated("  ", depth); }
+
+uint64_t KeyHash(std::string_view key) { return std::hash<std::string_view>{}(key); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -67,13 +68,17 @@ class Chunk {
   // Offers a comment run as prefix; accepted when there is none yet.
   virtual bool AbsorbComment(const Text& comment);
 
-  // The bytes under which a container indexes this chunk for lookups by
-  // identity or text; chunks without one are never found by lookups.
-  virtual std::optional<std::string_view> LookupKey() const { return std::nullopt; }
+  // The hash of the identity or text under which a container indexes this
+  // chunk for lookups; chunks without one are never found by lookups. Chunks
+  // that lookups match have equal hashes.
+  virtual std::optional<uint64_t> LookupHash() const { return std::nullopt; }
 
  protected:
   void WriteBlankLines(OutputBuffer& out) const;
 };
+
+// The lookup hash of a chunk identified by bytes as they stand.
+uint64_t KeyHash(std::string_view key);
 
 // The two-space unit written once per depth level before a rebuilt line.
 void WriteIndent(OutputBuffer& out, int depth);

@@ -75,8 +75,8 @@ std::unique_ptr<Chunk> ContainerChunk::Unlink(Chunk& child) {
 }
 
 Chunk* ContainerChunk::FindFirst(const Chunk& query, MatchTest matches) const {
-  auto key = query.LookupKey();
-  if (!key) return nullptr;
+  auto lookupHash = query.LookupHash();
+  if (!lookupHash) return nullptr;
   ChunkKind kind = query.Kind();
   if (count_ < kIndexThreshold) {
     for (Chunk* child = first; child; child = child->next) {
@@ -85,7 +85,7 @@ Chunk* ContainerChunk::FindFirst(const Chunk& query, MatchTest matches) const {
     return nullptr;
   }
   if (!index_) index_ = std::make_unique<ChildIndex>(first);
-  for (const ChildIndex::Entry& candidate : index_->Candidates(kind, *key)) {
+  for (const ChildIndex::Entry& candidate : index_->Candidates(kind, *lookupHash)) {
     if (candidate.chunk->Kind() == kind && matches(*candidate.chunk, query)) return candidate.chunk;
   }
   return nullptr;

@@ -14,7 +14,7 @@ class LineChunk : public Chunk {
   void Parse(LineReader& in) override;
   void Write(OutputBuffer& out) const override;
   bool AbsorbComment(const Text&) override { return false; }
-  std::optional<std::string_view> LookupKey() const override { return text.view(); }
+  std::optional<uint64_t> LookupHash() const override { return KeyHash(text.view()); }
 
   // Same kind and the same bytes; prefix and blank lines do not count.
   bool Equals(const Chunk& other) const;

@@ -35,7 +35,7 @@ class AccessorBlockChunk : public Chunk {
   ChunkKind Kind() const override { return traits_.kind; }
   void Parse(LineReader& in) override;
   void Write(OutputBuffer& out) const override;
-  std::optional<std::string_view> LookupKey() const override { return signature.view(); }
+  std::optional<uint64_t> LookupHash() const override { return KeyHash(signature.view()); }
 
   void Assign(const AccessorBlockChunk& source);
   // Same signature exactly; bodies equal (ignoring ASCII case unless told

@@ -17,7 +17,7 @@ class AssemblyRefChunk : public Chunk {
   ChunkKind Kind() const override { return ChunkKind::AssemblyRef; }
   void Parse(LineReader& in) override;
   void Write(OutputBuffer& out) const override;
-  std::optional<std::string_view> LookupKey() const override { return name.view(); }
+  std::optional<uint64_t> LookupHash() const override { return KeyHash(name.view()); }
 
   bool SameIdentity(const AssemblyRefChunk& other) const { return name.view() == other.name.view(); }
   // A copy without links, for splicing into another document.

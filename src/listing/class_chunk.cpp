@@ -240,8 +240,7 @@ bool HasTwinMembers(const ClassChunk& owner, std::vector<uint64_t>& hashes) {
     ChunkKind kind = child->Kind();
     if (!IsMemberKind(kind)) continue;
     // Equal hashes of different keys only send the class to the full comparison.
-    uint64_t hash = std::hash<std::string_view>{}(child->LookupKey().value_or(std::string_view()));
-    hashes.push_back(hash ^ static_cast<uint64_t>(kind));
+    hashes.push_back(child->LookupHash().value_or(0) ^ static_cast<uint64_t>(kind));
   }
   std::sort(hashes.begin(), hashes.end());
   if (std::adjacent_find(hashes.begin(), hashes.end()) != hashes.end()) return true;

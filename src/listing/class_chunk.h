@@ -35,7 +35,7 @@ class ClassChunk : public ContainerChunk {
   ChunkKind Kind() const override { return ChunkKind::Class; }
   void Parse(LineReader& in) override;
   void Write(OutputBuffer& out) const override;
-  std::optional<std::string_view> LookupKey() const override { return name.view(); }
+  std::optional<uint64_t> LookupHash() const override { return KeyHash(name.view()); }
 
   // Equals in both directions.
   bool EqualsMutual(const ClassChunk& other) const;

@@ -20,7 +20,7 @@ class FieldChunk : public Chunk {
   ChunkKind Kind() const override { return ChunkKind::Field; }
   void Parse(LineReader& in) override;
   void Write(OutputBuffer& out) const override;
-  std::optional<std::string_view> LookupKey() const override { return name.view(); }
+  std::optional<uint64_t> LookupHash() const override { return KeyHash(name.view()); }
 
   void Assign(const FieldChunk& source);
   // Same name; declaration, initializer and attributes equal (ignoring ASCII

@@ -54,7 +54,6 @@ void MethodChunk::Parse(LineReader& in) {
   }
   rawSignature = ReadSignature(in, header, AfterKeyword(column, kKeyword), column,
                                "FATAL ERROR: Unexpected end of file encountered: could't read method sig!\n");
-  SplitSignature();
   while (true) {
     auto line = in.ReadLine();
     if (!line) {
@@ -82,8 +81,7 @@ namespace {
 
 bool IsWordSeparator(char c) { return c == ' ' || c == '\r' || c == '\n'; }
 
-// The part of a signature from its first word to the end of its last; words
-// are the maximal runs of bytes other than space, CR and LF.
+// The part of a signature from its first word to the end of its last.
 std::string_view Words(std::string_view text) {
   size_t first = 0;
   while (first < text.size() && IsWordSeparator(text[first])) ++first;
@@ -105,50 +103,56 @@ size_t KeyStart(std::string_view words) {
   return std::string_view::npos;
 }
 
-// The words joined by single spaces. Most signatures are one line with single
-// spaces between the words already; they are then a plain view and need no
-// bytes of their own. Every method of a listing goes through here, so the
-// bytes are looked at once to decide and at most once more to join.
-Text JoinedWords(std::string_view words) {
-  size_t separators = 0;
-  size_t runs = 0;
-  bool onlySpaces = true;
-  for (size_t i = 0; i < words.size(); ++i) {
-    if (!IsWordSeparator(words[i])) continue;
-    ++separators;
-    onlySpaces &= words[i] == ' ';
-    // `words` starts with a word, so a separator always has a byte before it.
-    runs += !IsWordSeparator(words[i - 1]);
+struct Identity {
+  bool keyed;              // begins with "instance" or "static"
+  std::string_view words;  // from its first word to the end of its last
+};
+
+Identity IdentityOf(const Text& rawSignature) {
+  std::string_view words = Words(rawSignature.view());
+  size_t keyStart = KeyStart(words);
+  if (keyStart == std::string_view::npos) return {false, words};
+  return {true, words.substr(keyStart)};
+}
+
+// Reads words one at a time from text that begins with a word.
+class WordCursor {
+ public:
+  explicit WordCursor(std::string_view text) : text_(text) {}
+  bool AtEnd() const { return at_ == text_.size(); }
+  std::string_view Next() {
+    size_t start = at_;
+    while (at_ < text_.size() && !IsWordSeparator(text_[at_])) ++at_;
+    std::string_view word = text_.substr(start, at_ - start);
+    while (at_ < text_.size() && IsWordSeparator(text_[at_])) ++at_;
+    return word;
   }
-  if (onlySpaces && separators == runs) return Text::View(words);
-  char* out;
-  Text joined = Text::Filled(words.size() - separators + runs, &out);
-  bool inRun = false;
-  for (char c : words) {
-    bool separator = IsWordSeparator(c);
-    if (!separator) {
-      *out++ = c;
-    } else if (!inRun) {
-      *out++ = ' ';
-    }
-    inRun = separator;
+
+ private:
+  std::string_view text_;
+  size_t at_ = 0;
+};
+
+bool SameWords(std::string_view a, std::string_view b) {
+  // Most signatures are laid out alike; then the bytes decide at once.
+  if (a == b) return true;
+  WordCursor x(a);
+  WordCursor y(b);
+  while (!x.AtEnd() && !y.AtEnd()) {
+    if (x.Next() != y.Next()) return false;
   }
-  return joined;
+  return x.AtEnd() && y.AtEnd();
+}
+
+// Equal for equal word sequences, whatever lies between the words.
+uint64_t WordsHash(std::string_view words) {
+  uint64_t hash = 0;
+  WordCursor cursor(words);
+  while (!cursor.AtEnd()) hash = (hash ^ KeyHash(cursor.Next())) * 0x100000001B3ull;
+  return hash;
 }
 
 }  // namespace
-
-void MethodChunk::SplitSignature() {
-  std::string_view words = Words(rawSignature.view());
-  size_t keyStart = KeyStart(words);
-  if (keyStart == std::string_view::npos) {
-    signatureKey = Text();
-    wholeSignatureKey = JoinedWords(words);
-  } else {
-    signatureKey = JoinedWords(words.substr(keyStart));
-    wholeSignatureKey = Text();
-  }
-}
 
 void MethodChunk::Write(OutputBuffer& out) const {
   int depth = Depth();
@@ -176,8 +180,9 @@ void MethodChunk::Write(OutputBuffer& out) const {
   WriteBlankLines(out);
 }
 
-std::optional<std::string_view> MethodChunk::LookupKey() const {
-  return signatureKey.present() ? signatureKey.view() : wholeSignatureKey.view();
+std::optional<uint64_t> MethodChunk::LookupHash() const {
+  Identity identity = IdentityOf(rawSignature);
+  return WordsHash(identity.words) ^ identity.keyed;
 }
 
 void MethodChunk::Assign(const MethodChunk& source) {
@@ -186,8 +191,6 @@ void MethodChunk::Assign(const MethodChunk& source) {
   headText = source.headText;
   bodyText = source.bodyText;
   endName = source.endName;
-  signatureKey = source.signatureKey;
-  wholeSignatureKey = source.wholeSignatureKey;
   codeSize = source.codeSize;
   maxStack = source.maxStack;
 }
@@ -201,7 +204,7 @@ bool MethodChunk::Equals(const MethodChunk& other, LetterCase letterCase) const 
 }
 
 bool MethodChunk::SameIdentity(const MethodChunk& other) const {
-  if (signatureKey.present() != other.signatureKey.present()) return false;
-  if (signatureKey.present()) return signatureKey.view() == other.signatureKey.view();
-  return wholeSignatureKey.view() == other.wholeSignatureKey.view();
+  Identity self = IdentityOf(rawSignature);
+  Identity that = IdentityOf(other.rawSignature);
+  return self.keyed == that.keyed && SameWords(self.words, that.words);
 }

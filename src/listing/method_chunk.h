@@ -9,14 +9,8 @@ class MethodChunk : public Chunk {
   static constexpr std::string_view kKeyword = ".method";
 
   // The header after ".method " and every line before the "{" line, verbatim.
+  // Its words are the maximal runs of bytes other than space, CR and LF.
   Text rawSignature;
-  // The identity: the signature's words from the first "instance" or "static"
-  // on, joined by single spaces; absent when neither word occurs.
-  Text signatureKey;
-  // All words of the signature joined by single spaces: the identity of a
-  // method without a signature key, so that such a method still pairs with
-  // its own counterpart instead of being taken for a new one every time.
-  Text wholeSignatureKey;
   // Body lines read before a code size or max stack was taken.
   Text headText;
   int codeSize = -1;
@@ -29,7 +23,8 @@ class MethodChunk : public Chunk {
   ChunkKind Kind() const override { return ChunkKind::Method; }
   void Parse(LineReader& in) override;
   void Write(OutputBuffer& out) const override;
-  std::optional<std::string_view> LookupKey() const override;
+  // A hash of the identity words, equal for methods of the same identity.
+  std::optional<uint64_t> LookupHash() const override;
 
   // Takes a deep copy of the source's content; keeps this chunk's own
   // prefix when the source has none.
@@ -37,10 +32,15 @@ class MethodChunk : public Chunk {
   // Same numbers, same raw signature, same head and body (ignoring ASCII
   // case unless told otherwise).
   bool Equals(const MethodChunk& other, LetterCase letterCase = LetterCase::Ignored) const;
-  // Both have a signature key and the keys are equal, or neither has one
-  // and all their signature words are equal.
+  // A method's identity is the words of its signature from the first
+  // "instance" or "static" on, or, when neither word occurs, all its words,
+  // so that such a method still pairs with its own counterpart instead of
+  // being taken for a new one every time. Two methods have the same identity
+  // when both have one of the first kind or both of the second, and the words
+  // are the same; spacing and line breaks between words do not count. The
+  // words are compared and hashed where they stand, as most methods of a run
+  // are never looked up at all.
   bool SameIdentity(const MethodChunk& other) const;
-  void SplitSignature();
 
  private:
   void TakeBodyBeforeClosingLine(LineReader& in, size_t column);

@@ -42,7 +42,6 @@ TEST(MethodChunk, ParsesSignatureHeadNumbersBodyAndEndName) {
   Parsed parsed = ParseMethod(Crlf(kUsual));
   const MethodChunk& m = parsed.method();
   EXPECT_EQ(m.rawSignature.view(), "public hidebysig static void  Main(string[] args) cil managed\r\n");
-  EXPECT_EQ(m.signatureKey.view(), "static void Main(string[] args) cil managed");
   EXPECT_EQ(m.headText.view(), "    .entrypoint\r\n");
   EXPECT_EQ(m.codeSize, 255);
   EXPECT_EQ(m.maxStack, 2);
@@ -52,10 +51,23 @@ TEST(MethodChunk, ParsesSignatureHeadNumbersBodyAndEndName) {
   EXPECT_EQ(Written(*parsed.document), InClass(Crlf(kUsual)));
 }
 
-TEST(MethodChunk, SignatureKeyStartsAtInstanceOrStaticAndNormalisesSpacing) {
+Parsed MethodWithHeader(std::string_view header) {
+  return ParseMethod(Crlf("  .method " + std::string(header) + "  {\n  }\n"));
+}
+
+// Same identity, and so the same lookup hash.
+bool SameIdentity(const Parsed& a, const Parsed& b) {
+  bool same = a.method().SameIdentity(b.method());
+  if (same) {
+    EXPECT_EQ(a.method().LookupHash(), b.method().LookupHash());
+  }
+  return same;
+}
+
+TEST(MethodChunk, IdentityStartsAtInstanceOrStaticAndIgnoresSpacing) {
   struct Case {
     const char* header;  // after ".method ", continuation lines included
-    const char* key;     // null: no key
+    const char* key;     // the identity's words on one line; null: all words are the identity
   } cases[] = {
       {"public hidebysig specialname rtspecialname \n            instance void  .ctor() cil managed\n",
        "instance void .ctor() cil managed"},
@@ -71,12 +83,15 @@ TEST(MethodChunk, SignatureKeyStartsAtInstanceOrStaticAndNormalisesSpacing) {
       {"public  hidebysig\n instance void M() cil managed\n", "instance void M() cil managed"},
   };
   for (const Case& c : cases) {
-    Parsed parsed = ParseMethod(Crlf(std::string("  .method ") + c.header + "  {\n  }\n"));
-    const MethodChunk& m = parsed.method();
+    Parsed method = MethodWithHeader(c.header);
+    // The words before the identity do not count: another first word keeps
+    // a method with a key what it is, and makes one without a key another.
+    std::string header = c.header;
+    header.replace(0, header.find_first_of(" \t"), header.starts_with("public") ? "private" : "public");
+    EXPECT_EQ(SameIdentity(method, MethodWithHeader(header)), c.key != nullptr) << c.header;
     if (c.key) {
-      EXPECT_EQ(m.signatureKey.view(), c.key) << c.header;
-    } else {
-      EXPECT_FALSE(m.signatureKey.present()) << c.header;
+      EXPECT_TRUE(SameIdentity(method, MethodWithHeader(std::string(c.key) + "\n"))) << c.header;
+      EXPECT_FALSE(SameIdentity(method, MethodWithHeader(std::string(c.key) + "x\n"))) << c.header;
     }
   }
 }

@@ -19,7 +19,6 @@ uint64_t Mix(uint64_t seed, uint64_t value) {
   return seed ^ (value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2));
 }
 
-uint64_t HashOf(std::string_view bytes) { return std::hash<std::string_view>{}(bytes); }
 
 bool ByHash(const MemberRecord& x, const MemberRecord& y) { return x.hash < y.hash; }
 
@@ -96,7 +95,7 @@ void OwnHeaderTexts(ClassChunk& type) {
 void PlaceTracker::Enter(ContainerChunk& container) {
   if (container.Kind() != ChunkKind::Class) return;
   uint64_t outer = places_.empty() ? 0 : places_.back();
-  places_.push_back(Mix(outer, HashOf(static_cast<ClassChunk&>(container).name.view())));
+  places_.push_back(Mix(outer, KeyHash(static_cast<ClassChunk&>(container).name.view())));
 }
 
 void PlaceTracker::Leave(ContainerChunk& container) {
@@ -105,7 +104,7 @@ void PlaceTracker::Leave(ContainerChunk& container) {
 
 uint64_t PlaceTracker::MemberHash(const Chunk& member) const {
   uint64_t place = Mix(places_.back(), static_cast<uint64_t>(member.Kind()));
-  return Mix(place, HashOf(member.LookupKey().value_or(std::string_view())));
+  return Mix(place, member.LookupHash().value_or(0));
 }
 
 std::unique_ptr<Chunk> RecordingFilter::Take(ContainerChunk& container, std::unique_ptr<Chunk> chunk,
