@@ -6,9 +6,8 @@
 
 Text Text::View(std::string_view bytes) {
   Text text;
-  text.data_ = bytes.data();
+  text.data_ = bytes.data() ? bytes.data() : "";
   text.size_ = bytes.size();
-  text.present_ = true;
   return text;
 }
 
@@ -25,7 +24,7 @@ Text Text::Filled(size_t size, char** bytes) {
 }
 
 void Text::Append(std::string_view piece) {
-  if (!present_) {
+  if (!present()) {
     *this = View(piece);
     return;
   }

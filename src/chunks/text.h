@@ -22,9 +22,9 @@ class Text {
   static Text Filled(size_t size, char** bytes);
   // The same text with bytes of its own, so that it no longer views a
   // listing; absent stays absent.
-  Text Copied() const { return present_ ? Owned(view()) : Text(); }
+  Text Copied() const { return present() ? Owned(view()) : Text(); }
 
-  bool present() const { return present_; }
+  bool present() const { return data_ != nullptr; }
   std::string_view view() const { return {data_, size_}; }
   size_t size() const { return size_; }
 
@@ -33,9 +33,11 @@ class Text {
   void Append(std::string_view piece);
 
  private:
+  // Null when absent: a present text always points somewhere, if only at
+  // an empty string. Trees hold millions of texts; a flag would cost each
+  // of them eight bytes more.
   const char* data_ = nullptr;
   size_t size_ = 0;
-  bool present_ = false;
 };
 
 // Both absent, or both present with the same bytes.

@@ -8,6 +8,12 @@ TEST(Text, AbsentIsNotEmpty) {
   EXPECT_FALSE(absent.present());
   EXPECT_TRUE(empty.present());
   EXPECT_FALSE(SameText(absent, empty));
+  // Empty texts made from nothing at all are still present.
+  EXPECT_TRUE(Text::View(std::string_view()).present());
+  EXPECT_TRUE(Text::Owned("").present());
+  Text appended;
+  appended.Append(std::string_view());
+  EXPECT_TRUE(appended.present());
   EXPECT_TRUE(SameText(Text(), Text()));
   EXPECT_TRUE(SameText(Text::View("ab"), Text::Owned("ab")));
 }
