@@ -90,36 +90,12 @@ std::string_view Words(std::string_view text) {
   return text.substr(first, last - first);
 }
 
-// Where the first word "instance" or "static" begins, or npos.
-size_t KeyStart(std::string_view words) {
-  size_t i = 0;
-  while (i < words.size()) {
-    size_t start = i;
-    while (i < words.size() && !IsWordSeparator(words[i])) ++i;
-    std::string_view word = words.substr(start, i - start);
-    if (word == "instance" || word == "static") return start;
-    while (i < words.size() && IsWordSeparator(words[i])) ++i;
-  }
-  return std::string_view::npos;
-}
-
-struct Identity {
-  bool keyed;              // begins with "instance" or "static"
-  std::string_view words;  // from its first word to the end of its last
-};
-
-Identity IdentityOf(const Text& rawSignature) {
-  std::string_view words = Words(rawSignature.view());
-  size_t keyStart = KeyStart(words);
-  if (keyStart == std::string_view::npos) return {false, words};
-  return {true, words.substr(keyStart)};
-}
-
 // Reads words one at a time from text that begins with a word.
 class WordCursor {
  public:
   explicit WordCursor(std::string_view text) : text_(text) {}
   bool AtEnd() const { return at_ == text_.size(); }
+  size_t Position() const { return at_; }
   std::string_view Next() {
     size_t start = at_;
     while (at_ < text_.size() && !IsWordSeparator(text_[at_])) ++at_;
@@ -132,6 +108,22 @@ class WordCursor {
   std::string_view text_;
   size_t at_ = 0;
 };
+
+struct Identity {
+  bool keyed;              // begins with "instance" or "static"
+  std::string_view words;  // from its first word to the end of its last
+};
+
+Identity IdentityOf(const Text& rawSignature) {
+  std::string_view words = Words(rawSignature.view());
+  WordCursor cursor(words);
+  while (!cursor.AtEnd()) {
+    size_t start = cursor.Position();
+    std::string_view word = cursor.Next();
+    if (word == "instance" || word == "static") return {true, words.substr(start)};
+  }
+  return {false, words};
+}
 
 bool SameWords(std::string_view a, std::string_view b) {
   // Most signatures are laid out alike; then the bytes decide at once.
