@@ -16,20 +16,20 @@ std::optional<std::string_view> LineReader::ReadLine() {
 }
 
 std::optional<size_t> LineReader::FindLineWithFirstMarkAt(char mark, size_t column) const {
-  // Marks are far fewer than lines: each one found is traced back to the
-  // start of its line, which is a short search from its end.
+  // Marks are far fewer than lines. The first mark of a line is traced back
+  // to the line's start, a short search from its end; the rest of that line
+  // is then passed over. No byte is looked at more than twice.
   const char* end = input_.data() + input_.size();
   const char* lineStart = input_.data() + position_;
-  const char* lineOfLastMark = nullptr;
-  for (const char* at = lineStart; at < end; ++at) {
-    at = static_cast<const char*>(std::memchr(at, mark, static_cast<size_t>(end - at)));
-    if (!at) break;
+  while (const void* found = std::memchr(lineStart, mark, static_cast<size_t>(end - lineStart))) {
+    const char* at = static_cast<const char*>(found);
     if (const void* lf = memrchr(lineStart, '\n', static_cast<size_t>(at - lineStart))) {
       lineStart = static_cast<const char*>(lf) + 1;
     }
-    if (lineStart == lineOfLastMark) continue;
-    lineOfLastMark = lineStart;
     if (static_cast<size_t>(at - lineStart) == column) return static_cast<size_t>(lineStart - input_.data());
+    const void* lineEnd = std::memchr(at, '\n', static_cast<size_t>(end - at));
+    if (!lineEnd) break;
+    lineStart = static_cast<const char*>(lineEnd) + 1;
   }
   return std::nullopt;
 }
