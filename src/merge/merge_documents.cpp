@@ -9,30 +9,37 @@
 
 namespace {
 
+// A reference that cannot be placed is rejected like any other chunk of the
+// mod: named in the log, written to the reject file and counted, so that the
+// summary never calls such a mod applied in full.
+void RejectReference(const AssemblyRefChunk& n, std::initializer_list<std::string_view> pieces, Report& report) {
+  report.Log(pieces);
+  WriteReject(report, n);
+  ++report.failedCount;
+}
+
 void MergeReference(const DocumentChunk& a, const AssemblyRefChunk& n, DocumentChunk& c, Report& report) {
   if (a.FindReference(n) || c.FindReference(n)) return;
   const Chunk* p = n.prev;
   constexpr std::string_view kFail = "FAIL: Unable to splice in reference to ";
-  if (!p) {
-    report.Log({kFail, n.name.view(), ", couldn't find splice location.\r\n"});
-    return;
-  }
+  constexpr std::string_view kNoLocation = ", couldn't find splice location.\r\n";
+  if (!p) return RejectReference(n, {kFail, n.name.view(), kNoLocation}, report);
   switch (p->Kind()) {
     case ChunkKind::AssemblyRef:
       if (AssemblyRefChunk* anchor = c.FindReference(static_cast<const AssemblyRefChunk&>(*p))) {
         c.InsertAfter(*anchor, n.Copy());
       } else {
-        report.Log({kFail, n.name.view(), ", couldn't find splice location.\r\n"});
+        RejectReference(n, {kFail, n.name.view(), kNoLocation}, report);
       }
       return;
     case ChunkKind::Class:
-      report.Log({kFail, n.name.view(), ", previous item was class ",
-                  static_cast<const ClassChunk&>(*p).name.view(), "\r\n"});
-      return;
+      return RejectReference(
+          n, {kFail, n.name.view(), ", previous item was class ", static_cast<const ClassChunk&>(*p).name.view(), "\r\n"},
+          report);
     default:
-      report.Log({kFail, n.name.view(), ", previous item was ", static_cast<const LineChunk&>(*p).text.view(),
-                  "\r\n"});
-      return;
+      return RejectReference(
+          n, {kFail, n.name.view(), ", previous item was ", static_cast<const LineChunk&>(*p).text.view(), "\r\n"},
+          report);
   }
 }
 
