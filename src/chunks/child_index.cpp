@@ -1,10 +1,26 @@
 #include "chunks/child_index.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace {
-bool Before(const ChildIndex::Entry& a, const ChildIndex::Entry& b) { return a.hash < b.hash; }
-bool HashBelow(const ChildIndex::Entry& entry, uint64_t hash) { return entry.hash < hash; }
+
+using Entries = std::vector<ChildIndex::Entry>;
+
+// Stable: entries of one hash keep their list order. Nearly all buckets
+// hold one or two entries; only a bucket that many hashes share (they
+// would have to be made to) is worth a sort that allocates.
+void SortByHash(Entries::iterator begin, Entries::iterator end) {
+  auto before = [](const ChildIndex::Entry& x, const ChildIndex::Entry& y) { return x.hash < y.hash; };
+  if (end - begin > 16) return std::stable_sort(begin, end, before);
+  for (auto at = begin; at != end; ++at) {
+    ChildIndex::Entry entry = *at;
+    auto to = at;
+    for (; to != begin && before(entry, *(to - 1)); --to) *to = *(to - 1);
+    *to = entry;
+  }
+}
+
 }  // namespace
 
 uint64_t ChildIndex::Hash(ChunkKind kind, uint64_t lookupHash) {
@@ -12,26 +28,39 @@ uint64_t ChildIndex::Hash(ChunkKind kind, uint64_t lookupHash) {
 }
 
 ChildIndex::ChildIndex(Chunk* first) {
-  // Room for every child at once: grown by doubling, the vector of a large
-  // class would hold up to twice the room it needs, and three times that
-  // while it moves.
-  size_t count = 0;
-  for (Chunk* chunk = first; chunk; chunk = chunk->next) ++count;
-  entries_.reserve(count);
+  std::vector<Entry> listed;
   for (Chunk* chunk = first; chunk; chunk = chunk->next) {
-    if (auto hash = chunk->LookupHash()) entries_.push_back({Hash(chunk->Kind(), *hash), chunk});
+    if (auto hash = chunk->LookupHash()) listed.push_back({Hash(chunk->Kind(), *hash), chunk});
   }
-  // The entries were added in list order; a stable sort keeps that order
-  // among entries of one hash.
-  std::stable_sort(entries_.begin(), entries_.end(), Before);
+  // About one entry per bucket. Buckets are ranges of hashes in order, so
+  // entries placed bucket by bucket in list order, then ordered by hash
+  // within each bucket (a handful at most), end up sorted by hash and in
+  // list order within one hash, without a sort of them all.
+  bucketBits_ = std::bit_width(listed.size());
+  bucketStarts_.assign((size_t{1} << bucketBits_) + 1, 0);
+  for (const Entry& entry : listed) ++bucketStarts_[Bucket(entry.hash) + 1];
+  for (size_t bucket = 1; bucket < bucketStarts_.size(); ++bucket) bucketStarts_[bucket] += bucketStarts_[bucket - 1];
+  entries_.resize(listed.size());
+  std::vector<uint32_t> next(bucketStarts_.begin(), bucketStarts_.end() - 1);
+  for (const Entry& entry : listed) entries_[next[Bucket(entry.hash)]++] = entry;
+  for (size_t bucket = 0; bucket + 1 < bucketStarts_.size(); ++bucket) {
+    SortByHash(entries_.begin() + bucketStarts_[bucket], entries_.begin() + bucketStarts_[bucket + 1]);
+  }
+}
+
+std::span<const ChildIndex::Entry> ChildIndex::InBucket(uint64_t hash) const {
+  size_t bucket = Bucket(hash);
+  return {entries_.begin() + bucketStarts_[bucket], entries_.begin() + bucketStarts_[bucket + 1]};
 }
 
 std::span<const ChildIndex::Entry> ChildIndex::Candidates(ChunkKind kind, uint64_t lookupHash) const {
   uint64_t hash = Hash(kind, lookupHash);
   if (auto found = inserted_.find(hash); found != inserted_.end()) return {&found->second, 1};
-  auto begin = std::lower_bound(entries_.begin(), entries_.end(), hash, HashBelow);
+  std::span<const Entry> bucket = InBucket(hash);
+  auto begin = bucket.begin();
+  while (begin != bucket.end() && begin->hash < hash) ++begin;
   auto end = begin;
-  while (end != entries_.end() && end->hash == hash) ++end;
+  while (end != bucket.end() && end->hash == hash) ++end;
   return {begin, end};
 }
 
@@ -39,7 +68,8 @@ bool ChildIndex::AddInserted(Chunk& chunk) {
   auto lookupHash = chunk.LookupHash();
   if (!lookupHash) return true;
   uint64_t hash = Hash(chunk.Kind(), *lookupHash);
-  auto at = std::lower_bound(entries_.begin(), entries_.end(), hash, HashBelow);
-  if (at != entries_.end() && at->hash == hash) return false;
+  for (const Entry& entry : InBucket(hash)) {
+    if (entry.hash == hash) return false;
+  }
   return inserted_.emplace(hash, Entry{hash, &chunk}).second;
 }

@@ -34,7 +34,16 @@ class ChildIndex {
  private:
   static uint64_t Hash(ChunkKind kind, uint64_t lookupHash);
 
+  // The bucket of a hash: its top bits, as many as the table has.
+  size_t Bucket(uint64_t hash) const { return bucketBits_ == 0 ? 0 : hash >> (64 - bucketBits_); }
+  // The entries of a bucket.
+  std::span<const Entry> InBucket(uint64_t hash) const;
+
   std::vector<Entry> entries_;  // sorted by hash, in list order within one hash
+  // Where each bucket's entries begin in `entries_`, and one past the last.
+  // A lookup goes straight to its bucket instead of searching all entries.
+  std::vector<uint32_t> bucketStarts_;
+  int bucketBits_ = 0;
   // Chunks inserted since the build, each the only one of its hash.
   std::unordered_map<uint64_t, Entry> inserted_;
 };
