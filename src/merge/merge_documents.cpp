@@ -58,9 +58,9 @@ void MergeDocuments(const DocumentChunk& a, DocumentChunk& b, DocumentChunk& c, 
       case ChunkKind::Class: {
         auto& mod = static_cast<ClassChunk&>(*n);
         ClassChunk* original = a.FindClass(mod);
-        ClassChunk* release = c.FindClass(mod);
         // A class whose body was dropped on reading is the same as A's.
         if (original && (mod.bodyDropped || comparison.EqualsMutual(*original, mod))) break;
+        ClassChunk* release = c.FindClass(mod);
         if (!original && !release) {
           if (options.carryNew) {
             CarryNewClass(mod, c, report);
