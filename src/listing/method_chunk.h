@@ -38,8 +38,8 @@ class MethodChunk : public Chunk {
   // being taken for a new one every time. Two methods have the same identity
   // when both have one of the first kind or both of the second, and the words
   // are the same; spacing and line breaks between words do not count. The
-  // words are compared and hashed where they stand, as most methods of a run
-  // are never looked up at all.
+  // words are compared and hashed where they stand: no key is built for any
+  // of the many methods that a run reads.
   bool SameIdentity(const MethodChunk& other) const;
 
  private:
