@@ -131,6 +131,12 @@ int Graft(const std::string& pathA, const std::string& pathB, const std::string&
       return 1;
     }
   }
+  // A listing written over an assembly would destroy it; naming the assembly
+  // as the output is a slip, not a wish.
+  if (HoldsCompiledAssembly(outputPath)) {
+    Say({"FAIL: ", outputPath, " is a compiled assembly; ilgraft writes a listing and does not overwrite it!\r\n"});
+    return 1;
+  }
   ReportNames names = MakeReportNames(outputPath);
   EndRunCleanlyIfAnInputShrinks();
   RemoveRunFilesWhenStopped();

@@ -15,11 +15,17 @@ std::unique_ptr<DocumentChunk> ParseDocument(std::string path, ByteBuffer conten
   return document;
 }
 
+namespace {
+// Every compiled .NET assembly begins so; read as text it would pass for a
+// listing without a single chunk.
+constexpr std::string_view kCompiledAssemblyStart = "MZ";
+}  // namespace
+
+bool HoldsCompiledAssembly(const std::string& path) { return RegularFileBeginsWith(path, kCompiledAssemblyStart); }
+
 std::unique_ptr<DocumentChunk> ParseListingFile(std::string path, ByteBuffer contents, const ClassRead& classRead,
                                                 ChildFilter* filter) {
-  // Every compiled .NET assembly begins so; read as text it would pass for a
-  // listing without a single chunk.
-  if (contents.view().starts_with("MZ")) {
+  if (contents.view().starts_with(kCompiledAssemblyStart)) {
     throw ReadError{"FATAL ERROR: " + path + " is a compiled assembly, not a listing; disassemble it first!\n"};
   }
   // A text editor may begin the file with a UTF-8 byte order mark. It is no

@@ -18,6 +18,9 @@ std::unique_ptr<DocumentChunk> ParseDocument(std::string path, ByteBuffer conten
 std::unique_ptr<DocumentChunk> ParseListingFile(std::string path, ByteBuffer contents,
                                                 const ClassRead& classRead = {}, ChildFilter* filter = nullptr);
 
+// Whether the file at `path` holds a compiled assembly rather than a listing.
+bool HoldsCompiledAssembly(const std::string& path);
+
 // Reads the listing file at `path` into a document. Throws ReadError when the
 // file cannot be opened, is no listing or the listing is malformed.
 std::unique_ptr<DocumentChunk> LoadDocument(const std::string& path, const ClassRead& classRead = {},

@@ -28,6 +28,17 @@ bool CanOpenForReading(const std::string& path) {
   return true;
 }
 
+bool RegularFileBeginsWith(const std::string& path, std::string_view prefix) {
+  int fd = OpenReadable(path, O_NONBLOCK);
+  if (fd < 0) return false;
+  struct stat info;
+  std::string first(prefix.size(), '\0');
+  bool begins = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
+                ::read(fd, first.data(), first.size()) == static_cast<ssize_t>(first.size()) && first == prefix;
+  ::close(fd);
+  return begins;
+}
+
 std::optional<ByteBuffer> ReadWholeFile(const std::string& path) {
   int fd = OpenReadable(path);
   if (fd < 0) return std::nullopt;

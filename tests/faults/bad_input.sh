@@ -35,6 +35,16 @@ for place in a b c; do
   expect_files a.il b.il c.il
 done
 
+# Named as the output, it is refused before anything is read, and kept.
+begin "compiled assembly as the output"
+for name in a b c; do cp "$fixtures/small.il" "$run/$name.il"; done
+cp "$scratch/Game.exe" "$run/Game.exe"
+graft a.il b.il c.il Game.exe
+expect_status 1
+expect_console "FAIL: Game.exe is a compiled assembly; ilgraft writes a listing and does not overwrite it!\r\n"
+expect_same "$scratch/Game.exe" "$run/Game.exe"
+expect_files a.il b.il c.il Game.exe
+
 # --- Binary garbage ---------------------------------------------------------
 # Lines that are no chunk are kept as they are, whatever their bytes.
 begin "garbage everywhere"
