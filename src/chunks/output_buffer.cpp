@@ -58,6 +58,13 @@ void OutputBuffer::Put(std::string_view bytes) {
   }
 }
 
+void OutputBuffer::Reset() {
+  buffer_.clear();
+  total_ = 0;
+  last_ = '\n';
+  failed_ = false;
+}
+
 void OutputBuffer::EndLine() {
   if (last_ != '\n') Put("\r\n");
 }

@@ -32,6 +32,9 @@ class OutputBuffer {
   // chunk that ends so is followed by more, it must not swallow that.
   void EndLine();
 
+  // Starts a buffer without a descriptor afresh, as if nothing was put.
+  void Reset();
+
   // From now on, write each CR LF as LF.
   void UseLfLineEnds() { lfLineEnds_ = true; }
 

@@ -118,7 +118,7 @@ Listings ReadListings(const std::string& pathA, const std::string& pathB, const 
   listings.a = std::move(read.original);
   listings.b = std::move(read.mod);
   Say({" Done.\r\nReading ", pathC, "..."});
-  listings.c = LoadDocument(pathC);
+  listings.c = LoadRelease(pathC, *listings.b);
   Say(" Done.\r\nComparing...");
   return listings;
 }

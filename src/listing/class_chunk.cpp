@@ -166,8 +166,26 @@ void ClassChunk::ReadAgain(std::string_view bytes, ChildFilter* filter) {
   bodyDropped = false;
 }
 
+bool ClassChunk::KeepAsBytes(OutputBuffer& scratch) {
+  scratch.Reset();
+  WriteOwnLines(scratch);
+  if (scratch.contents() != listingBytes) return false;
+  DropBody();
+  writtenAsBytes = true;
+  return true;
+}
+
 void ClassChunk::Write(OutputBuffer& out) const {
   out.Put(prefix.view());
+  if (writtenAsBytes) {
+    out.Put(listingBytes);
+  } else {
+    WriteOwnLines(out);
+  }
+  WriteBlankLines(out);
+}
+
+void ClassChunk::WriteOwnLines(OutputBuffer& out) const {
   WriteIndent(out, Depth());
   out.Put(kKeyword);
   out.Put(' ');
@@ -177,7 +195,6 @@ void ClassChunk::Write(OutputBuffer& out) const {
   out.Put("\r\n");
   out.Put(extendsText.view());
   ContainerChunk::Write(out);
-  WriteBlankLines(out);
 }
 
 bool ClassChunk::EqualsMutual(const ClassChunk& other) const {

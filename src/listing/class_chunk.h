@@ -31,6 +31,9 @@ class ClassChunk : public ContainerChunk {
   // Set when the class was skimmed and no full reading has confirmed yet
   // that it ends where the skim took it to.
   bool skimmed = false;
+  // Set when the body was dropped because the class writes as its very
+  // listing bytes: Write then puts those.
+  bool writtenAsBytes = false;
 
   ChunkKind Kind() const override { return ChunkKind::Class; }
   void Parse(LineReader& in) override;
@@ -66,12 +69,18 @@ class ClassChunk : public ContainerChunk {
   // Drops the body; when the class was the last thing read, the memory the
   // body took is used again.
   void DropBody();
+  // Drops the body when the class, written, would give its very listing
+  // bytes (`scratch`, a buffer without a descriptor, takes that writing), so
+  // that from then on it is written as those bytes. Answers whether it did.
+  bool KeepAsBytes(OutputBuffer& scratch);
   // Reads the class again, body included, from `bytes`: those it was read
   // from, or a copy of them; `filter`, when given, sees the reading.
   void ReadAgain(std::string_view bytes, ChildFilter* filter = nullptr);
 
  private:
   void ParseHeader(LineReader& in);
+  // Everything Write puts but the prefix and the blank lines after.
+  void WriteOwnLines(OutputBuffer& out) const;
 
   // Where the memory of the body began and ended.
   const char* bodyMemory_ = nullptr;

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include <unordered_map>
+#include <unordered_set>
 
 #include "chunks/text_chunks.h"
 #include "listing/assembly_ref_chunk.h"
@@ -215,4 +216,18 @@ OriginalAndMod LoadOriginalAndMod(const std::string& originalPath, const std::st
   if (originalRead) originalRead();
   auto mod = LoadMod(modPath, *original, records);
   return {std::move(original), std::move(mod)};
+}
+
+std::unique_ptr<DocumentChunk> LoadRelease(const std::string& path, const DocumentChunk& mod) {
+  std::unordered_set<std::string_view> merged;
+  for (const Chunk* chunk = mod.first; chunk; chunk = chunk->next) {
+    if (chunk->Kind() != ChunkKind::Class) continue;
+    auto& type = static_cast<const ClassChunk&>(*chunk);
+    // A class of the mod that dropped its body is the same as its original.
+    if (!type.bodyDropped) merged.insert(type.name.view());
+  }
+  OutputBuffer scratch;
+  return LoadDocument(path, [&](ClassChunk& type) {
+    if (!merged.contains(type.name.view())) type.KeepAsBytes(scratch);
+  });
 }

@@ -34,3 +34,9 @@ struct OriginalAndMod {
 // listing is known to be read right, before an error of the mod's listing.
 OriginalAndMod LoadOriginalAndMod(const std::string& originalPath, const std::string& modPath,
                                   MemberRecords& records, const std::function<void()>& originalRead = {});
+
+// Reads the new release, whose tree the merge edits and the output is written
+// from. The merge looks into a top-level class of the release only when the
+// mod changed or added a class of its name; every other class that writes
+// as its very bytes keeps only its header and is written as those bytes.
+std::unique_ptr<DocumentChunk> LoadRelease(const std::string& path, const DocumentChunk& mod);

@@ -56,7 +56,7 @@ TEST(UnchangedClasses, OnlyClassesWithTheSameBytesAndNoTwinsDropTheirBodies) {
 
   MemberRecords records;
   auto [original, mod] = LoadOriginalAndMod(WriteFile("a.il", a), WriteFile("b.il", b), records);
-  auto release = Listing(c);
+  auto release = LoadRelease(WriteFile("c.il", c), *mod);
   EXPECT_TRUE(ClassNamed(*mod, "Same")->bodyDropped);
   EXPECT_TRUE(ClassNamed(*original, "Same")->bodyDropped);
   EXPECT_FALSE(ClassNamed(*mod, "Twins")->bodyDropped);
@@ -66,6 +66,11 @@ TEST(UnchangedClasses, OnlyClassesWithTheSameBytesAndNoTwinsDropTheirBodies) {
   EXPECT_TRUE(ClassNamed(*mod, "Dup")->bodyDropped);
   EXPECT_FALSE(ClassNamed(*mod, "Dup", 1)->bodyDropped);
   EXPECT_FALSE(ClassNamed(*original, "Dup")->bodyDropped);  // read again for the second one
+  // The merge looks into the release's classes of the names the mod changed.
+  EXPECT_TRUE(ClassNamed(*release, "Same")->writtenAsBytes);
+  EXPECT_FALSE(ClassNamed(*release, "Twins")->writtenAsBytes);
+  EXPECT_FALSE(ClassNamed(*release, "Changed")->writtenAsBytes);
+  EXPECT_FALSE(ClassNamed(*release, "Dup")->writtenAsBytes);
 
   Report report;
   MergeDocuments(*original, *mod, *release, report);
@@ -93,15 +98,15 @@ std::string Nested(const char* name, const std::string& body) {
 
 std::string Field(const char* name) { return std::string("  .field public int32 ") + name + "\n"; }
 
-// Merges as the command reads A and B, by default with member-level reading
-// forced on every class (every class counts as large), and with full trees;
-// both must give the same bytes everywhere.
+// Merges as the command reads the listings, by default with member-level
+// reading forced on every class (every class counts as large), and with full
+// trees; both must give the same bytes everywhere.
 void ExpectSameAsFullTrees(const std::string& a, const std::string& b, const std::string& c,
                            MergeOptions options = {}, size_t largeClass = 0) {
   MemberRecords records;
   records.largeClass = largeClass;
   auto [original, mod] = LoadOriginalAndMod(WriteFile("a.il", Crlf(a)), WriteFile("b.il", Crlf(b)), records);
-  auto release = Listing(Crlf(c));
+  auto release = LoadRelease(WriteFile("c.il", Crlf(c)), *mod);
   Report report;
   MergeDocuments(*original, *mod, *release, report, options);
   Merged full = Merge(Crlf(a), Crlf(b), Crlf(c), options);
@@ -240,4 +245,36 @@ TEST(UnchangedClasses, ErrorsOfSkimmedClassesAreTheOriginalListingsOwn) {
   EXPECT_EQ(ReadErrorOf(fine, unclosed, originalReads), ReadErrorOf(Crlf(unclosed)));
   EXPECT_EQ(originalReads, 1);
   EXPECT_NE(ReadErrorOf(Crlf(unclosed)), "(no error)");
+}
+
+// A class of the release that the merge does not look into is written as its
+// bytes only where its writing gives those bytes; one that writing changes
+// (no attribute words, text after a method's brace, code-size lines that are
+// rebuilt) keeps its tree and is written as before.
+TEST(UnchangedClasses, ReleaseClassesAreWrittenAsTheirBytesOnlyWhereWritingGivesThem) {
+  std::string a = Crlf(".class public Changed\n{\n" + Method("M", "ret") + "}\n");
+  std::string b = Crlf(".class public Changed\n{\n" + Method("M", "nop") + "}\n");
+  std::string odd = Crlf(
+      ".class Bare\n{\n}\n"
+      ".class public Braces\n{\n  .method static void M() cil managed\n  { // open\n  } // end of method M\n}\n"
+      ".class public Sizes\n{\n  .method static void M() cil managed\n  {\n    // Code size 1\n"
+      "    // Code size       01 (0x1)\n    .maxstack  1\n    IL_0000:  ret\n  } // end of method M\n}\n");
+  std::string c = a + Crlf(".class public Plain\n{\n" + Method("M", "ret") + "}\n") + odd;
+
+  MemberRecords records;
+  auto [original, mod] = LoadOriginalAndMod(WriteFile("a.il", a), WriteFile("b.il", b), records);
+  auto release = LoadRelease(WriteFile("c.il", c), *mod);
+  EXPECT_FALSE(ClassNamed(*release, "Changed")->writtenAsBytes);
+  EXPECT_TRUE(ClassNamed(*release, "Plain")->writtenAsBytes);
+  EXPECT_EQ(ClassNamed(*release, "Plain")->first, nullptr);
+  for (const char* name : {"Bare", "Braces", "Sizes"}) {
+    EXPECT_FALSE(ClassNamed(*release, name)->writtenAsBytes) << name;
+  }
+
+  Report report;
+  MergeDocuments(*original, *mod, *release, report);
+  Merged full = Merge(a, b, c);
+  EXPECT_EQ(Written(*release), full.output);
+  EXPECT_NE(full.output.find(".class  Bare"), std::string::npos);  // writing changed it
+  EXPECT_EQ(report.patchedCount, 1);
 }
