@@ -3,8 +3,8 @@
 
 For each input set (see inputs.py) it runs, after one warm-up round,
 `ilgraft A B C OUT`, `git merge-file -p C A B`, `diff3 -m C A B` and
-`cat A B C`, interleaved (the order rotates every round), several rounds,
-and reports medians, the ratios ilgraft/git merge-file and ilgraft/cat,
+`cat A B C`, interleaved (the order rotates every round), several rounds;
+the sets of one growth series are measured in the same rounds. It reports medians, the ratios ilgraft/git merge-file and ilgraft/cat,
 ilgraft's peak resident memory per input byte, the growth per doubling of
 the synthetic inputs and how the targets stand. Every tool writes its output
 into a temporary folder. The report goes to stdout and to bench/results.md.
@@ -147,47 +147,60 @@ def compare_with_reference(reference, a, b, c, tmp, timeout, produced):
     return "identical" if not differ else "DIFFERS: " + ", ".join(differ)
 
 
-def measure(name, binary, runs, timeout, tools, reference=None):
-    a, b, c = inputs.ensure(name)
-    size = sum(os.path.getsize(p) for p in (a, b, c))
-    tmp = tempfile.mkdtemp(prefix="ilgraft-bench-")
-    times = {t: [] for t in tools}
-    rss = {t: [] for t in tools}
-    cpu = {t: [] for t in tools}
-    summary = ""
+def measure(names, binary, runs, timeout, tools, reference=None):
+    """Measures sets side by side: each round runs every set once with every
+    tool. The machine's speed drifts during a long run, so the sets of one
+    growth series are measured in the same rounds, not one after the other."""
+    sets = []
     try:
+        for name in names:
+            a, b, c = inputs.ensure(name)
+            sets.append({
+                "name": name, "paths": (a, b, c), "size": sum(os.path.getsize(p) for p in (a, b, c)),
+                "tmp": tempfile.mkdtemp(prefix="ilgraft-bench-"), "summary": "", "produced": None,
+                "times": {t: [] for t in tools}, "rss": {t: [] for t in tools}, "cpu": {t: [] for t in tools},
+            })
         for rnd in range(runs + 1):          # round 0 is the warm-up
-            order = tools[rnd % len(tools):] + tools[:rnd % len(tools)]
-            walls = {}
-            for tool in order:
-                argv, out = command(tool, binary, a, b, c, tmp)
-                out = os.path.join(tmp, out)
-                wall, used, peak, code = run_once(argv, out, timeout)
-                walls[tool] = wall
-                if not ok_status(tool, code):
-                    raise RuntimeError(f"{tool} on {name} exited with {code}")
-                if rnd > 0:
-                    times[tool].append(wall)
-                    rss[tool].append(peak)
-                    cpu[tool].append(used)
-                if tool == "ilgraft" and not summary:
-                    summary = read_summary(out)
-                if tool == "ilgraft" and rnd == 0:
-                    produced = snapshot(tmp, out)
-            print(f"  {name} round {rnd or 'warm-up'}: " +
-                  ", ".join(f"{t} {walls[t]:.3f}s" for t in order),
-                  file=sys.stderr)
-        same = compare_with_reference(reference, a, b, c, tmp, timeout, produced) \
-            if reference and "ilgraft" in tools else None
+            for one in sets:
+                measure_round(one, rnd, binary, timeout, tools)
+        for one in sets:
+            one["same"] = compare_with_reference(reference, *one["paths"], one["tmp"], timeout, one["produced"]) \
+                if reference and "ilgraft" in tools else None
     finally:
-        shutil.rmtree(tmp, ignore_errors=True)
-    return {
-        "name": name, "size": size, "summary": summary, "same": same,
-        "median": {t: statistics.median(times[t]) for t in tools},
-        "spread": {t: (min(times[t]), max(times[t])) for t in tools},
-        "rss": {t: max(rss[t]) for t in tools},
-        "cpu": {t: statistics.median(cpu[t]) for t in tools},
-    }
+        for one in sets:
+            shutil.rmtree(one["tmp"], ignore_errors=True)
+    return [{
+        "name": one["name"], "size": one["size"], "summary": one["summary"], "same": one["same"],
+        "median": {t: statistics.median(one["times"][t]) for t in tools},
+        "spread": {t: (min(one["times"][t]), max(one["times"][t])) for t in tools},
+        "rss": {t: max(one["rss"][t]) for t in tools},
+        "cpu": {t: statistics.median(one["cpu"][t]) for t in tools},
+    } for one in sets]
+
+
+def measure_round(one, rnd, binary, timeout, tools):
+    """One round of one set: every tool once, the order rotating by round."""
+    name, (a, b, c), tmp = one["name"], one["paths"], one["tmp"]
+    order = tools[rnd % len(tools):] + tools[:rnd % len(tools)]
+    walls = {}
+    for tool in order:
+        argv, out = command(tool, binary, a, b, c, tmp)
+        out = os.path.join(tmp, out)
+        wall, used, peak, code = run_once(argv, out, timeout)
+        walls[tool] = wall
+        if not ok_status(tool, code):
+            raise RuntimeError(f"{tool} on {name} exited with {code}")
+        if rnd > 0:
+            one["times"][tool].append(wall)
+            one["rss"][tool].append(peak)
+            one["cpu"][tool].append(used)
+        if tool == "ilgraft" and not one["summary"]:
+            one["summary"] = read_summary(out)
+        if tool == "ilgraft" and rnd == 0:
+            one["produced"] = snapshot(tmp, out)
+    print(f"  {name} round {rnd or 'warm-up'}: " +
+          ", ".join(f"{t} {walls[t]:.3f}s" for t in order),
+          file=sys.stderr)
 
 
 def read_summary(path):
@@ -214,6 +227,18 @@ def series_of(name):
     return entry[1], entry[2]
 
 
+def side_by_side(names):
+    """The names in groups to be measured together: the sets of one growth
+    series, in the order given; a set of no series alone."""
+    groups = []
+    for n in names:
+        if groups and series_of(n)[0] and series_of(groups[-1][-1])[0] == series_of(n)[0]:
+            groups[-1].append(n)
+        else:
+            groups.append([n])
+    return groups
+
+
 def status(value, limit):
     if value <= limit:
         return "met"
@@ -226,7 +251,7 @@ def report(results, tools, runs, machine):
     w("# ilgraft benchmark results")
     w("")
     w(f"{machine['date']}, ilgraft at {machine['commit']}; {runs} timed runs per tool and set "
-      f"after one warm-up round, tools interleaved; {machine['cpus']} CPUs. "
+      f"after one warm-up round, tools interleaved, the sets of one growth series in the same rounds; {machine['cpus']} CPUs. "
       f"Load average (1/5/15 min) before: {machine['load_before']}, after: {machine['load_after']}. "
       f"{machine['note']}")
     w("")
@@ -389,9 +414,9 @@ def main():
     machine["note"] = " ".join(x for x in (machine["note"], args.note) if x)
     machine["reference"] = args.reference
     results = []
-    for n in names:
-        print(f"{n}:", file=sys.stderr)
-        results.append(measure(n, args.binary, args.runs, args.timeout, tools, args.reference))
+    for together in side_by_side(names):
+        print(", ".join(together) + ":", file=sys.stderr)
+        results += measure(together, args.binary, args.runs, args.timeout, tools, args.reference)
     machine["load_after"] = " ".join(f"{x:.2f}" for x in os.getloadavg())
     text = report(results, tools, args.runs, machine)
     sys.stdout.write(text)
