@@ -114,13 +114,14 @@ struct Identity {
   std::string_view words;  // from its first word to the end of its last
 };
 
+bool IsKeyWord(std::string_view word) { return word == "instance" || word == "static"; }
+
 Identity IdentityOf(const Text& rawSignature) {
   std::string_view words = Words(rawSignature.view());
   WordCursor cursor(words);
   while (!cursor.AtEnd()) {
     size_t start = cursor.Position();
-    std::string_view word = cursor.Next();
-    if (word == "instance" || word == "static") return {true, words.substr(start)};
+    if (IsKeyWord(cursor.Next())) return {true, words.substr(start)};
   }
   return {false, words};
 }
@@ -136,12 +137,24 @@ bool SameWords(std::string_view a, std::string_view b) {
   return x.AtEnd() && y.AtEnd();
 }
 
-// Equal for equal word sequences, whatever lies between the words.
-uint64_t WordsHash(std::string_view words) {
-  uint64_t hash = 0;
-  WordCursor cursor(words);
-  while (!cursor.AtEnd()) hash = (hash ^ KeyHash(cursor.Next())) * 0x100000001B3ull;
-  return hash;
+uint64_t WithWord(uint64_t hash, uint64_t wordHash) { return (hash ^ wordHash) * 0x100000001B3ull; }
+
+// A hash of the identity's words, equal for equal word sequences whatever
+// lies between the words. One pass: the hash of all words and that of the
+// words from the first key word on are kept side by side.
+uint64_t IdentityHash(const Text& rawSignature) {
+  uint64_t all = 0;
+  uint64_t fromKey = 0;
+  bool keyed = false;
+  WordCursor cursor(Words(rawSignature.view()));
+  while (!cursor.AtEnd()) {
+    std::string_view word = cursor.Next();
+    keyed = keyed || IsKeyWord(word);
+    uint64_t wordHash = KeyHash(word);
+    all = WithWord(all, wordHash);
+    if (keyed) fromKey = WithWord(fromKey, wordHash);
+  }
+  return keyed ? fromKey ^ 1 : all;
 }
 
 }  // namespace
@@ -172,10 +185,7 @@ void MethodChunk::Write(OutputBuffer& out) const {
   WriteBlankLines(out);
 }
 
-std::optional<uint64_t> MethodChunk::LookupHash() const {
-  Identity identity = IdentityOf(rawSignature);
-  return WordsHash(identity.words) ^ identity.keyed;
-}
+std::optional<uint64_t> MethodChunk::LookupHash() const { return IdentityHash(rawSignature); }
 
 void MethodChunk::Assign(const MethodChunk& source) {
   CopyCommon(source);

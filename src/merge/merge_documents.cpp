@@ -32,14 +32,14 @@ void MergeReference(const DocumentChunk& a, const AssemblyRefChunk& n, DocumentC
         RejectReference(n, {kFail, n.name.view(), kNoLocation}, report);
       }
       return;
-    case ChunkKind::Class:
-      return RejectReference(
-          n, {kFail, n.name.view(), ", previous item was class ", static_cast<const ClassChunk&>(*p).name.view(), "\r\n"},
-          report);
-    default:
-      return RejectReference(
-          n, {kFail, n.name.view(), ", previous item was ", static_cast<const LineChunk&>(*p).text.view(), "\r\n"},
-          report);
+    case ChunkKind::Class: {
+      std::string_view previous = static_cast<const ClassChunk&>(*p).name.view();
+      return RejectReference(n, {kFail, n.name.view(), ", previous item was class ", previous, "\r\n"}, report);
+    }
+    default: {
+      std::string_view previous = static_cast<const LineChunk&>(*p).text.view();
+      return RejectReference(n, {kFail, n.name.view(), ", previous item was ", previous, "\r\n"}, report);
+    }
   }
 }
 
