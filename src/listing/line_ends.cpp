@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "chunks/side_by_side.h"
+
 namespace {
 
 // Bytes are counted in byte-wide lanes, which the compiler turns into vector
@@ -47,23 +49,75 @@ LineEnds CountLineEnds(std::string_view text) {
   return ends;
 }
 
-ByteBuffer WithCrlfLineEnds(std::string_view bytes, const LineEnds& ends) {
-  ByteBuffer converted;
-  converted.Reserve(bytes.size() + ends.lfAlone());
-  char* out = converted.spare();
-  const char* start = bytes.data();
-  const char* end = start + bytes.size();
-  const char* from = start;
-  while (const void* found = std::memchr(from, '\n', static_cast<size_t>(end - from))) {
+namespace {
+
+// The line ends of bytes[start, end), the byte before `start` looked at.
+LineEnds CountRange(std::string_view bytes, size_t start, size_t end) {
+  if (start == 0) return CountLineEnds(bytes.substr(0, end));
+  // Counted from the byte before, which is then taken back out: it may be an
+  // LF of the part before.
+  LineEnds ends = CountLineEnds(bytes.substr(start - 1, end - start + 1));
+  ends.lf -= bytes[start - 1] == '\n';
+  return ends;
+}
+
+// Writes bytes[start, end) to `out` with a CR put before every LF that does
+// not follow one.
+void ConvertRange(std::string_view bytes, size_t start, size_t end, char* out) {
+  const char* first = bytes.data();
+  const char* from = first + start;
+  const char* stop = first + end;
+  while (const void* found = std::memchr(from, '\n', static_cast<size_t>(stop - from))) {
     const char* lf = static_cast<const char*>(found);
     std::memcpy(out, from, static_cast<size_t>(lf - from));
     out += lf - from;
-    if (lf == start || lf[-1] != '\r') *out++ = '\r';
+    if (lf == first || lf[-1] != '\r') *out++ = '\r';
     *out++ = '\n';
     from = lf + 1;
   }
-  std::memcpy(out, from, static_cast<size_t>(end - from));
-  out += end - from;
-  converted.Grow(static_cast<size_t>(out - converted.spare()));
+  std::memcpy(out, from, static_cast<size_t>(stop - from));
+}
+
+}  // namespace
+
+LineEnds CountedParts::Total() const {
+  LineEnds total;
+  for (const Part& part : parts) {
+    total.lf += part.ends.lf;
+    total.crlf += part.ends.crlf;
+  }
+  return total;
+}
+
+CountedParts CountLineEndsInParts(std::string_view bytes, size_t count) {
+  CountedParts counted;
+  counted.parts.resize(count);
+  for (size_t i = 0; i < count; ++i) {
+    counted.parts[i].start = bytes.size() / count * i;
+    counted.parts[i].end = i + 1 == count ? bytes.size() : bytes.size() / count * (i + 1);
+  }
+  RunSideBySide(count, [&](size_t i) {
+    auto& part = counted.parts[i];
+    part.ends = CountRange(bytes, part.start, part.end);
+  });
+  return counted;
+}
+
+ByteBuffer WithCrlfLineEnds(std::string_view bytes, const CountedParts& counted) {
+  ByteBuffer converted;
+  converted.Reserve(bytes.size() + counted.Total().lfAlone());
+  // Each part's bytes go after those of the parts before it, grown by the
+  // CRs put into them.
+  std::vector<size_t> at(counted.parts.size());
+  for (size_t i = 1; i < at.size(); ++i) {
+    const auto& before = counted.parts[i - 1];
+    at[i] = at[i - 1] + (before.end - before.start) + before.ends.lfAlone();
+  }
+  char* out = converted.spare();
+  RunSideBySide(counted.parts.size(), [&](size_t i) {
+    const auto& part = counted.parts[i];
+    ConvertRange(bytes, part.start, part.end, out + at[i]);
+  });
+  converted.Grow(bytes.size() + counted.Total().lfAlone());
   return converted;
 }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string_view>
+#include <vector>
 
 #include "chunks/byte_buffer.h"
 
@@ -22,5 +23,22 @@ struct LineEnds {
 
 LineEnds CountLineEnds(std::string_view bytes);
 
-// The bytes with a CR put before every LF that does not follow one.
-ByteBuffer WithCrlfLineEnds(std::string_view bytes, const LineEnds& ends);
+// A listing's line ends counted part by part, the parts side by side: each
+// part's count tells where its bytes go in the conversion.
+struct CountedParts {
+  struct Part {
+    size_t start;
+    size_t end;
+    LineEnds ends;  // of the LFs in [start, end), the byte before start looked at
+  };
+  std::vector<Part> parts;
+
+  LineEnds Total() const;
+};
+
+// Counts the line ends of `bytes` in `parts` parts of about equal size.
+CountedParts CountLineEndsInParts(std::string_view bytes, size_t parts);
+
+// The bytes with a CR put before every LF that does not follow one; `counted`
+// is their count. Its parts are converted side by side.
+ByteBuffer WithCrlfLineEnds(std::string_view bytes, const CountedParts& counted);

@@ -48,11 +48,6 @@ TEST(LineEnds, CountsEveryLineEndOfALargeInput) {
   }
 }
 
-TEST(LineEnds, ConversionPutsACrBeforeEachLfAlone) {
-  std::string_view text = "\na\nb\r\nc\r\r\n\nlast";
-  EXPECT_EQ(WithCrlfLineEnds(text, CountLineEnds(text)).view(), "\r\na\r\nb\r\nc\r\r\n\r\nlast");
-}
-
 namespace {
 
 // Listing lines with empty lines between members and after the class: read
@@ -77,6 +72,28 @@ std::string CrlfConversion(std::string_view text) {
 }
 
 }  // namespace
+
+TEST(LineEnds, ConversionPutsACrBeforeEachLfAlone) {
+  std::string_view text = "\na\nb\r\nc\r\r\n\nlast";
+  EXPECT_EQ(WithCrlfLineEnds(text, CountLineEndsInParts(text, 1)).view(), "\r\na\r\nb\r\nc\r\r\n\r\nlast");
+}
+
+TEST(LineEnds, PartsCountedAndConvertedSideBySideGiveWhatOnePassGives) {
+  // Part bounds fall between CR and LF, on LFs, and (more parts than bytes)
+  // on empty parts.
+  std::mt19937 random(11);
+  std::string large;
+  for (int i = 0; i < 100000; ++i) large += "\r\na"[random() % 3];
+  for (std::string_view text : {std::string_view(large), std::string_view("\n\r\n\n")}) {
+    LineEnds whole = CountLineEnds(text);
+    for (size_t parts : {1, 2, 3, 7}) {
+      CountedParts counted = CountLineEndsInParts(text, parts);
+      EXPECT_EQ(counted.Total().lf, whole.lf) << parts;
+      EXPECT_EQ(counted.Total().crlf, whole.crlf) << parts;
+      EXPECT_EQ(WithCrlfLineEnds(text, counted).view(), CrlfConversion(text)) << parts;
+    }
+  }
+}
 
 TEST(ParseListingFile, ReadsAnLfListingAsItsCrlfConversion) {
   std::string crlf = CrlfConversion(kListing);

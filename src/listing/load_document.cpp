@@ -1,5 +1,6 @@
 #include "listing/load_document.h"
 
+#include "chunks/side_by_side.h"
 #include "listing/line_ends.h"
 #include "listing/line_reader.h"
 #include "listing/read_children.h"
@@ -16,6 +17,10 @@ std::unique_ptr<DocumentChunk> ParseDocument(std::string path, ByteBuffer conten
 }
 
 namespace {
+// Listings are counted, and converted, in parts of at least this many bytes,
+// side by side.
+constexpr size_t kLeastPartBytes = size_t{8} << 20;
+
 // Every compiled .NET assembly begins so; read as text it would pass for a
 // listing without a single chunk.
 constexpr std::string_view kCompiledAssemblyStart = "MZ";
@@ -35,9 +40,10 @@ std::unique_ptr<DocumentChunk> ParseListingFile(std::string path, ByteBuffer con
   if (contents.view().starts_with(kByteOrderMark)) {
     contents = ByteBuffer(contents.view().substr(kByteOrderMark.size()));
   }
-  LineEnds ends = CountLineEnds(contents.view());
+  CountedParts counted = CountLineEndsInParts(contents.view(), PartsFor(contents.size(), kLeastPartBytes));
+  LineEnds ends = counted.Total();
   // The file's own bytes are let go as soon as they are converted.
-  if (ends.MostlyLf()) contents = WithCrlfLineEnds(contents.view(), ends);
+  if (ends.MostlyLf()) contents = WithCrlfLineEnds(contents.view(), counted);
   auto document = ParseDocument(std::move(path), std::move(contents), classRead, filter);
   document->lfLineEnds = ends.MostlyLf();
   return document;

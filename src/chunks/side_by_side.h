@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+
+// Work on a large input in parts at once, one thread per part. The parts of
+// one input touch different pages; on a system that makes the first touch of
+// each page of a process costly, this is where most of a pass over the
+// input goes, and the processors share it.
+
+// How many parts `bytes` bytes are worth: one per processor, none smaller
+// than `leastPartBytes`, and at least one.
+size_t PartsFor(size_t bytes, size_t leastPartBytes);
+
+// Calls work(0) to work(count - 1), each but the first on a thread of its
+// own, and returns once all have returned. `work` must not throw. The
+// threads take no signals: those stay with the thread that handles them.
+// Where a thread cannot be started, its part is done on the caller's thread.
+void RunSideBySide(size_t count, const std::function<void(size_t)>& work);
