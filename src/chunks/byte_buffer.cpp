@@ -77,10 +77,30 @@ bool ByteBuffer::MapFile(int fd, size_t size) {
   return true;
 }
 
-void ByteBuffer::ForgetPages(std::string_view bytes) const {
-  if (!fromFile_) return;
+namespace {
+
+// The whole pages inside `bytes`, as a start and a length; none if empty.
+std::pair<void*, size_t> WholePages(std::string_view bytes) {
   auto page = static_cast<uintptr_t>(::sysconf(_SC_PAGESIZE));
   uintptr_t start = (reinterpret_cast<uintptr_t>(bytes.data()) + page - 1) / page * page;
   uintptr_t end = (reinterpret_cast<uintptr_t>(bytes.data()) + bytes.size()) / page * page;
-  if (start < end) ::madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTNEED);
+  return {reinterpret_cast<void*>(start), start < end ? end - start : 0};
+}
+
+}  // namespace
+
+void ByteBuffer::ForgetPages(std::string_view bytes) const {
+  if (!fromFile_) return;
+  auto [start, size] = WholePages(bytes);
+  if (size > 0) ::madvise(start, size, MADV_DONTNEED);
+}
+
+void ByteBuffer::DiscardPages(std::string_view bytes) const {
+  if (fromFile_) return ForgetPages(bytes);
+  // Memory of the ordinary heap is not this buffer's alone to give back.
+  if (!mapped_) return;
+  auto [start, size] = WholePages(bytes);
+  if (size == 0) return;
+  ::mprotect(start, size, PROT_NONE);
+  ::madvise(start, size, MADV_DONTNEED);
 }

@@ -75,7 +75,7 @@ std::string CrlfConversion(std::string_view text) {
 
 TEST(LineEnds, ConversionPutsACrBeforeEachLfAlone) {
   std::string_view text = "\na\nb\r\nc\r\r\n\nlast";
-  EXPECT_EQ(WithCrlfLineEnds(text, CountLineEndsInParts(text, 1)).view(), "\r\na\r\nb\r\nc\r\r\n\r\nlast");
+  EXPECT_EQ(WithCrlfLineEnds(ByteBuffer(text), CountLineEndsInParts(text, 1)).view(), "\r\na\r\nb\r\nc\r\r\n\r\nlast");
 }
 
 TEST(LineEnds, PartsCountedAndConvertedSideBySideGiveWhatOnePassGives) {
@@ -90,7 +90,7 @@ TEST(LineEnds, PartsCountedAndConvertedSideBySideGiveWhatOnePassGives) {
       CountedParts counted = CountLineEndsInParts(text, parts);
       EXPECT_EQ(counted.Total().lf, whole.lf) << parts;
       EXPECT_EQ(counted.Total().crlf, whole.crlf) << parts;
-      EXPECT_EQ(WithCrlfLineEnds(text, counted).view(), CrlfConversion(text)) << parts;
+      EXPECT_EQ(WithCrlfLineEnds(ByteBuffer(text), counted).view(), CrlfConversion(text)) << parts;
     }
   }
 }

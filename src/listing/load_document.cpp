@@ -43,7 +43,7 @@ std::unique_ptr<DocumentChunk> ParseListingFile(std::string path, ByteBuffer con
   CountedParts counted = CountLineEndsInParts(contents.view(), PartsFor(contents.size(), kLeastPartBytes));
   LineEnds ends = counted.Total();
   // The file's own bytes are let go as soon as they are converted.
-  if (ends.MostlyLf()) contents = WithCrlfLineEnds(contents.view(), counted);
+  if (ends.MostlyLf()) contents = WithCrlfLineEnds(contents, counted);
   auto document = ParseDocument(std::move(path), std::move(contents), classRead, filter);
   document->lfLineEnds = ends.MostlyLf();
   return document;

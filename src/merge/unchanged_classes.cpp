@@ -100,33 +100,53 @@ void OwnTexts(Chunk& chunk) {
   chunk.prefix = chunk.prefix.Copied();
 }
 
-// Whether a class's body still views the listing's bytes where they were read.
-bool BodyInPlace(const ClassChunk& type, std::string_view bytes) {
-  if (type.bodyDropped || type.compact) return false;
+// Whether a class, or a class nested in it, holds unchanged runs.
+bool HoldsRuns(const ContainerChunk& container) {
+  for (const Chunk* child = container.first; child; child = child->next) {
+    if (child->Kind() == ChunkKind::UnchangedRun) return true;
+    if (child->Kind() == ChunkKind::Class && HoldsRuns(static_cast<const ContainerChunk&>(*child))) return true;
+  }
+  return false;
+}
+
+// Whether a class's body still views the listing's bytes where they were
+// read; with `runsToo`, also the body of a compact class with unchanged runs,
+// which view them.
+bool BodyInPlace(const ClassChunk& type, std::string_view bytes, bool runsToo) {
+  if (type.bodyDropped || (type.compact && !(runsToo && HoldsRuns(type)))) return false;
   const char* start = type.listingBytes.data();
   return start >= bytes.data() && start < bytes.data() + bytes.size();
 }
 
 // Lets the pages of a listing go, except those of classes whose body still
 // views them. Everything else at the top level gets copies of its texts
-// first; the unchanged runs of compact classes keep viewing the listing, but
-// only a reject record or a splice next to one reads them again.
+// first. The unchanged runs of compact classes keep viewing the listing, but
+// only a reject record or a splice next to one reads them again: a mapped
+// listing's pages then come back from its file. Those of a listing that was
+// converted would not, so there compact classes with runs keep their pages,
+// and the others are discarded.
 void ForgetUnusedPages(DocumentChunk& document) {
   std::string_view bytes = document.contents();
+  bool comeBack = document.PagesComeBack();
+  auto letGo = [&](const char* from, const char* to) {
+    if (from >= to) return;
+    std::string_view range(from, static_cast<size_t>(to - from));
+    comeBack ? document.ForgetPages(range) : document.DiscardPages(range);
+  };
   const char* from = bytes.data();
   for (Chunk* chunk = document.first; chunk; chunk = chunk->next) {
     auto* type = chunk->Kind() == ChunkKind::Class ? static_cast<ClassChunk*>(chunk) : nullptr;
-    if (!type || !BodyInPlace(*type, bytes)) {
+    if (!type || !BodyInPlace(*type, bytes, false)) {
       OwnTexts(*chunk);
-      continue;
+    } else {
+      // The comment lines above a class may lie on the pages before it.
+      chunk->prefix = chunk->prefix.Copied();
     }
-    const char* unitStart = RoundDown(type->listingBytes.data());
-    if (unitStart > from) document.ForgetPages({from, static_cast<size_t>(unitStart - from)});
+    if (!type || !BodyInPlace(*type, bytes, !comeBack)) continue;
+    letGo(from, RoundDown(type->listingBytes.data()));
     from = std::max(from, RoundDown(type->listingBytes.data() + type->listingBytes.size() + kMappingUnit - 1));
   }
-  if (from < bytes.data() + bytes.size()) {
-    document.ForgetPages({from, static_cast<size_t>(bytes.data() + bytes.size() - from)});
-  }
+  letGo(from, bytes.data() + bytes.size());
 }
 
 // The mod's classes read compact, by the original class they were paired with.

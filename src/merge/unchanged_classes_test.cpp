@@ -98,18 +98,53 @@ std::string Nested(const char* name, const std::string& body) {
 
 std::string Field(const char* name) { return std::string("  .field public int32 ") + name + "\n"; }
 
+// How the listings of a merge are handed over: with CR LF line ends, read
+// where they are mapped; or with LF line ends and over 2 MB, converted into
+// memory of their own, whose pages are discarded where nothing reads them
+// again: there a missed view would fault or read zeros.
+enum class Handed { Crlf, LargeLf };
+
+// Classes with long method bodies that go before a listing's own, so that
+// the listing is converted into memory of its own (over 2 MB) and its own
+// classes lie beyond the first pages.
+const std::string& Filler() {
+  static const std::string filler = [] {
+    std::string body;
+    while (body.size() < (size_t{1} << 17)) body += "    IL_0000:  nop\n";
+    std::string text;
+    for (int i = 0; text.size() < (size_t{17} << 17); ++i) {
+      text.append(".class public F").append(std::to_string(i));
+      text.append("\n{\n  .method public static void M() cil managed\n  {\n");
+      text.append("    // Code size       1 (0x1)\n    .maxstack  1\n").append(body);
+      text.append("  } // end of method M\n}\n");
+    }
+    return text;
+  }();
+  return filler;
+}
+
+// A listing as handed over, and as it is read: with CR LF line ends.
+std::string AsHanded(const std::string& listing, Handed handed) {
+  return handed == Handed::Crlf ? Crlf(listing) : Filler() + listing;
+}
+std::string AsRead(const std::string& listing, Handed handed) {
+  static const std::string crlfFiller = Crlf(Filler());
+  return handed == Handed::Crlf ? Crlf(listing) : crlfFiller + Crlf(listing);
+}
+
 // Merges as the command reads the listings, by default with member-level
 // reading forced on every class (every class counts as large), and with full
 // trees; both must give the same bytes everywhere.
-void ExpectSameAsFullTrees(const std::string& a, const std::string& b, const std::string& c,
-                           MergeOptions options = {}, size_t largeClass = 0) {
+void ExpectSameAsFullTrees(const std::string& plainA, const std::string& plainB, const std::string& plainC,
+                           MergeOptions options = {}, size_t largeClass = 0, Handed handed = Handed::Crlf) {
+  std::string a = AsHanded(plainA, handed), b = AsHanded(plainB, handed), c = AsHanded(plainC, handed);
   MemberRecords records;
   records.largeClass = largeClass;
-  auto [original, mod] = LoadOriginalAndMod(WriteFile("a.il", Crlf(a)), WriteFile("b.il", Crlf(b)), records);
-  auto release = LoadRelease(WriteFile("c.il", Crlf(c)), *mod);
+  auto [original, mod] = LoadOriginalAndMod(WriteFile("a.il", a), WriteFile("b.il", b), records);
+  auto release = LoadRelease(WriteFile("c.il", c), *mod);
   Report report;
   MergeDocuments(*original, *mod, *release, report, options);
-  Merged full = Merge(Crlf(a), Crlf(b), Crlf(c), options);
+  Merged full = Merge(AsRead(plainA, handed), AsRead(plainB, handed), AsRead(plainC, handed), options);
   EXPECT_EQ(Written(*release), full.output);
   EXPECT_EQ(report.logFile.contents(), full.log);
   EXPECT_EQ(report.rejectFile.contents(), full.rejects);
@@ -164,6 +199,7 @@ TEST(UnchangedMembers, MergeAsWithFullTrees) {
     MergeOptions carry;
     carry.carryNew = true;
     ExpectSameAsFullTrees(test.a, test.b, test.c, carry);
+    ExpectSameAsFullTrees(test.a, test.b, test.c, carry, 0, Handed::LargeLf);
   }
 }
 
