@@ -3,8 +3,9 @@
 
 Each set is a triple: A the release the mod was made against, B = A with a
 seeded mod, C the new release (seeded, or a real later release). Listings
-are written with CRLF line ends. Disassemblies and triples are cached; a set
-is rebuilt only when one of its files is missing.
+are written with CRLF line ends, but for one set with LF line ends.
+Disassemblies and triples are cached; a set is rebuilt only when one of its
+files is missing.
 
     python3 bench/inputs.py [--list] [SET ...]
 """
@@ -64,6 +65,8 @@ def synthetic(make, n):
 # name -> (builder, series name or None, series parameter)
 SETS = {
     "real-mscorlib": (real_mscorlib, None, None),
+    # The same triple with LF line ends, as the disassembler writes them.
+    "real-mscorlib-lf": (real_mscorlib, None, None),
     "real-api-4.6-4.8": (real_api("4.6", "4.8"), None, None),
 }
 for _n in (10000, 20000, 40000):
@@ -72,6 +75,10 @@ for _n in (20000, 40000, 80000):
     SETS[f"members-{_n // 1000}k"] = (synthetic(synth.members, _n), "members", _n)
 for _n in (250, 500, 1000):
     SETS[f"deep-{_n}"] = (synthetic(synth.deep, _n), "deep", _n)
+
+
+# Sets written with LF line ends; all others with CRLF.
+LF_SETS = {"real-mscorlib-lf"}
 
 
 def paths(name):
@@ -87,8 +94,9 @@ def ensure(name, quiet=False):
     build = SETS[name][0]
     a, b, c, info = build()
     os.makedirs(os.path.dirname(files[0]), exist_ok=True)
+    write = L.write_lf if name in LF_SETS else L.write_crlf
     for p, lines in zip(files, (a, b, c)):
-        L.write_crlf(p + ".tmp", lines)
+        write(p + ".tmp", lines)
     for p in files:
         os.replace(p + ".tmp", p)
     if not quiet:

@@ -159,6 +159,11 @@ def write_crlf(path, lines):
         f.write(("\r\n".join(lines) + "\r\n").encode("latin-1"))
 
 
+def write_lf(path, lines):
+    with open(path, "wb") as f:
+        f.write(("\n".join(lines) + "\n").encode("latin-1"))
+
+
 class Edits:
     """Line-range replacements on one listing, applied together."""
 

@@ -32,7 +32,7 @@ import inputs  # noqa: E402
 
 TOOLS = ["ilgraft", "git merge-file", "diff3", "cat"]
 GROUPS = {
-    "real": ["real-mscorlib", "real-api-4.6-4.8"],
+    "real": ["real-mscorlib", "real-mscorlib-lf", "real-api-4.6-4.8"],
     "classes": ["classes-10k", "classes-20k", "classes-40k"],
     "members": ["members-20k", "members-40k", "members-80k"],
     "deep": ["deep-250", "deep-500", "deep-1000"],
