@@ -100,7 +100,7 @@ void ByteBuffer::DiscardPages(std::string_view bytes) const {
   // Memory of the ordinary heap is not this buffer's alone to give back.
   if (!mapped_) return;
   auto [start, size] = WholePages(bytes);
-  if (size == 0) return;
-  ::mprotect(start, size, PROT_NONE);
+  // Pages that cannot be made unreadable are kept: a stray read must fault.
+  if (size == 0 || ::mprotect(start, size, PROT_NONE) != 0) return;
   ::madvise(start, size, MADV_DONTNEED);
 }

@@ -136,13 +136,14 @@ void ForgetUnusedPages(DocumentChunk& document) {
   const char* from = bytes.data();
   for (Chunk* chunk = document.first; chunk; chunk = chunk->next) {
     auto* type = chunk->Kind() == ChunkKind::Class ? static_cast<ClassChunk*>(chunk) : nullptr;
-    if (!type || !BodyInPlace(*type, bytes, false)) {
-      OwnTexts(*chunk);
-    } else {
+    if (type && BodyInPlace(*type, bytes, false)) {
       // The comment lines above a class may lie on the pages before it.
       chunk->prefix = chunk->prefix.Copied();
+    } else {
+      OwnTexts(*chunk);
     }
-    if (!type || !BodyInPlace(*type, bytes, !comeBack)) continue;
+    bool keepsPages = type && BodyInPlace(*type, bytes, !comeBack);
+    if (!keepsPages) continue;
     letGo(from, RoundDown(type->listingBytes.data()));
     from = std::max(from, RoundDown(type->listingBytes.data() + type->listingBytes.size() + kMappingUnit - 1));
   }
