@@ -18,14 +18,18 @@ size_t Processors() {
   return count;
 }
 
-// Blocks every signal on the calling thread while it lives, so that the
-// threads it starts inherit that mask.
+// Blocks the signals sent to the process on the calling thread while it
+// lives, so that the threads it starts inherit that mask. Those that a
+// thread's own access raises stay open: blocked, they would end the process
+// without their handler (a listing cut short while it is read raises
+// SIGBUS).
 class SignalsBlocked {
  public:
   SignalsBlocked() {
-    sigset_t all;
-    sigfillset(&all);
-    pthread_sigmask(SIG_SETMASK, &all, &previous_);
+    sigset_t sent;
+    sigfillset(&sent);
+    for (int raised : {SIGBUS, SIGSEGV, SIGFPE, SIGILL}) sigdelset(&sent, raised);
+    pthread_sigmask(SIG_SETMASK, &sent, &previous_);
   }
   ~SignalsBlocked() { pthread_sigmask(SIG_SETMASK, &previous_, nullptr); }
 

@@ -14,6 +14,7 @@ size_t PartsFor(size_t bytes, size_t leastPartBytes);
 
 // Calls work(0) to work(count - 1), each but the first on a thread of its
 // own, and returns once all have returned. `work` must not throw. The
-// threads take no signals: those stay with the thread that handles them.
+// threads take no signals sent to the process: those stay with the thread
+// that handles them.
 // Where a thread cannot be started, its part is done on the caller's thread.
 void RunSideBySide(size_t count, const std::function<void(size_t)>& work);

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 
+#include "chunks/side_by_side.h"
 #include "driver/output_file.h"
+#include "listing/line_ends.h"
 #include "listing/read_file.h"
 
 namespace fs = std::filesystem;
@@ -33,5 +36,30 @@ TEST(ShrunkInput, AnInputCutShortWhileInUseEndsTheRunAndLeavesNoPartialOutput) {
   int left = 0;
   for (const auto& entry : fs::directory_iterator(folder)) left += entry.path().filename() != "c.il";
   EXPECT_EQ(left, 0);
+  fs::remove_all(folder);
+}
+
+// The first pass over a large listing runs on helper threads too; a listing
+// cut short under one of them ends the run the same way, not by the signal.
+TEST(ShrunkInput, AListingCutShortUnderAHelperThreadEndsTheRunTheSameWay) {
+  fs::path folder = fs::temp_directory_path() / ("ilgraft-shrunk-helper-" + std::to_string(::getpid()));
+  fs::create_directories(folder);
+  fs::path input = folder / "a.il";
+  std::ofstream(input) << std::string(64 * 1024, '\n');
+
+  EXPECT_EXIT(
+      {
+        EndRunCleanlyIfAnInputShrinks();
+        auto listing = ReadWholeFile(input.string());
+        if (!listing) std::exit(2);
+        fs::resize_file(input, 0);
+        std::atomic<size_t> lineEnds = 0;
+        // Only the helper thread touches the pages the file no longer has.
+        RunSideBySide(2, [&](size_t part) {
+          if (part == 1) lineEnds = CountLineEnds(listing->view()).lf;
+        });
+        std::exit(lineEnds == 0 ? 3 : 0);
+      },
+      ::testing::ExitedWithCode(1), "");
   fs::remove_all(folder);
 }
