@@ -14,11 +14,21 @@
 
 namespace fs = std::filesystem;
 
-TEST(ShrunkInput, AnInputCutShortWhileInUseEndsTheRunAndLeavesNoPartialOutput) {
-  fs::path folder = fs::temp_directory_path() / ("ilgraft-shrunk-" + std::to_string(::getpid()));
+namespace {
+
+// A file of `size` copies of `byte` in a folder of the test's own.
+fs::path FileInItsOwnFolder(const std::string& folderName, const std::string& fileName, size_t size, char byte) {
+  fs::path folder = fs::temp_directory_path() / (folderName + "-" + std::to_string(::getpid()));
   fs::create_directories(folder);
-  fs::path input = folder / "c.il";
-  std::ofstream(input) << std::string(64 * 1024, 'x');
+  std::ofstream(folder / fileName) << std::string(size, byte);
+  return folder / fileName;
+}
+
+}  // namespace
+
+TEST(ShrunkInput, AnInputCutShortWhileInUseEndsTheRunAndLeavesNoPartialOutput) {
+  fs::path input = FileInItsOwnFolder("ilgraft-shrunk", "c.il", 64 * 1024, 'x');
+  fs::path folder = input.parent_path();
 
   EXPECT_EXIT(
       {
@@ -42,10 +52,7 @@ TEST(ShrunkInput, AnInputCutShortWhileInUseEndsTheRunAndLeavesNoPartialOutput) {
 // The first pass over a large listing runs on helper threads too; a listing
 // cut short under one of them ends the run the same way, not by the signal.
 TEST(ShrunkInput, AListingCutShortUnderAHelperThreadEndsTheRunTheSameWay) {
-  fs::path folder = fs::temp_directory_path() / ("ilgraft-shrunk-helper-" + std::to_string(::getpid()));
-  fs::create_directories(folder);
-  fs::path input = folder / "a.il";
-  std::ofstream(input) << std::string(64 * 1024, '\n');
+  fs::path input = FileInItsOwnFolder("ilgraft-shrunk-helper", "a.il", 64 * 1024, '\n');
 
   EXPECT_EXIT(
       {
@@ -61,5 +68,5 @@ TEST(ShrunkInput, AListingCutShortUnderAHelperThreadEndsTheRunTheSameWay) {
         std::exit(lineEnds == 0 ? 3 : 0);
       },
       ::testing::ExitedWithCode(1), "");
-  fs::remove_all(folder);
+  fs::remove_all(input.parent_path());
 }

@@ -109,11 +109,8 @@ bool HoldsRuns(const ContainerChunk& container) {
   return false;
 }
 
-// Whether a class's body still views the listing's bytes where they were
-// read; with `runsToo`, also the body of a compact class with unchanged runs,
-// which view them.
-bool BodyInPlace(const ClassChunk& type, std::string_view bytes, bool runsToo) {
-  if (type.bodyDropped || (type.compact && !(runsToo && HoldsRuns(type)))) return false;
+// Whether a class was read from the listing's bytes where they lie.
+bool ReadInPlace(const ClassChunk& type, std::string_view bytes) {
   const char* start = type.listingBytes.data();
   return start >= bytes.data() && start < bytes.data() + bytes.size();
 }
@@ -136,14 +133,16 @@ void ForgetUnusedPages(DocumentChunk& document) {
   const char* from = bytes.data();
   for (Chunk* chunk = document.first; chunk; chunk = chunk->next) {
     auto* type = chunk->Kind() == ChunkKind::Class ? static_cast<ClassChunk*>(chunk) : nullptr;
-    if (type && BodyInPlace(*type, bytes, false)) {
+    bool inPlace = type && ReadInPlace(*type, bytes);
+    bool bodyInPlace = inPlace && !type->bodyDropped && !type->compact;
+    bool runsInPlace = inPlace && type->compact && HoldsRuns(*type);
+    if (bodyInPlace) {
       // The comment lines above a class may lie on the pages before it.
       chunk->prefix = chunk->prefix.Copied();
     } else {
       OwnTexts(*chunk);
     }
-    bool keepsPages = type && BodyInPlace(*type, bytes, !comeBack);
-    if (!keepsPages) continue;
+    if (!bodyInPlace && !(runsInPlace && !comeBack)) continue;
     letGo(from, RoundDown(type->listingBytes.data()));
     from = std::max(from, RoundDown(type->listingBytes.data() + type->listingBytes.size() + kMappingUnit - 1));
   }
