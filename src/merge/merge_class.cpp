@@ -10,6 +10,7 @@
 #include "listing/property_chunk.h"
 #include "listing/unchanged_run_chunk.h"
 #include "merge/carry_new.h"
+#include "merge/compiler_names.h"
 #include "merge/member_label.h"
 #include "merge/splice.h"
 
@@ -68,12 +69,16 @@ bool HasModsChange(const Member& release, const Member& n, LetterCase letterCase
   return false;
 }
 
+bool ClashesByCompilerName(const Chunk& n, const MergeOptions& options) {
+  return options.compilerNameClashes && options.compilerNameClashes->Contains(n);
+}
+
 template <typename Member>
 void MergeNewMember(Member& n, ClassChunk* c, Report& report, const MergeOptions& options) {
   if (c) {
     // A class cannot hold two members of one identity: never add a second.
     if (auto* existing = static_cast<Member*>(c->FindChild(n))) {
-      if (existing->Equals(n)) {
+      if (existing->Equals(n) && !ClashesByCompilerName(n, options)) {
         report.Log({"WARN: ", MemberLabel(n), " already exists in C!\r\n"});
       } else {
         report.Log({"FAIL: ", MemberLabel(n), " has a collision!\r\n"});

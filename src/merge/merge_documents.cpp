@@ -3,6 +3,7 @@
 #include "chunks/text_chunks.h"
 #include "merge/audit.h"
 #include "merge/carry_new.h"
+#include "merge/compiler_names.h"
 #include "merge/merge_class.h"
 #include "listing/assembly_ref_chunk.h"
 #include "listing/class_chunk.h"
@@ -43,6 +44,18 @@ void MergeReference(const DocumentChunk& a, const AssemblyRefChunk& n, DocumentC
   }
 }
 
+// With --carry-new, what the mod's class names like another thing of the
+// release is renamed before the merge sees it; without it, it clashes.
+void MergeClassWithCompilerNames(const ClassChunk* a, ClassChunk& b, ClassChunk* c, Report& report,
+                                 ClassComparison& comparison, const MergeOptions& options) {
+  CompilerNameClashes clashes;
+  clashes.Find(a, b, c, options.carryNew);
+  MergeOptions classOptions = options;
+  classOptions.compilerNameClashes = &clashes;
+  MergeClass(a, b, c, report, comparison, classOptions);
+  clashes.ReportCarried(report);
+}
+
 }  // namespace
 
 void MergeDocuments(const DocumentChunk& a, DocumentChunk& b, DocumentChunk& c, Report& report,
@@ -73,7 +86,7 @@ void MergeDocuments(const DocumentChunk& a, DocumentChunk& b, DocumentChunk& c, 
           ++report.failedCount;
           break;
         }
-        MergeClass(original, mod, release, report, comparison, options);
+        MergeClassWithCompilerNames(original, mod, release, report, comparison, options);
         break;
       }
       default:

@@ -1,9 +1,14 @@
 #pragma once
 
+class CompilerNameClashes;
+
 // Choices of the user that change what the merge does.
 struct MergeOptions {
   // Carry classes that the mod added (and the release lacks) over whole, and
   // place every new member or class after the nearest earlier neighbour that
   // the release still has, instead of rejecting them.
   bool carryNew = false;
+  // The mod's members whose compiler-generated names the release uses for
+  // other things, of the class being merged; never taken for the release's.
+  const CompilerNameClashes* compilerNameClashes = nullptr;
 };
