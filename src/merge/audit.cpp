@@ -7,6 +7,7 @@
 #include "chunks/text_chunks.h"
 #include "listing/assembly_ref_chunk.h"
 #include "listing/class_chunk.h"
+#include "merge/compiler_names.h"
 #include "merge/member_label.h"
 
 namespace {
@@ -114,7 +115,7 @@ void Audit::DeletedClasses(const DocumentChunk& a, const DocumentChunk& b, const
   for (const Chunk* m = a.first; m; m = m->next) {
     if (m->Kind() != ChunkKind::Class) continue;
     auto& deleted = static_cast<const ClassChunk&>(*m);
-    if (!b.FindClass(deleted) && c.FindClass(deleted)) {
+    if (!IsCompilerGeneratedName(deleted.name.view()) && !b.FindClass(deleted) && c.FindClass(deleted)) {
       Fail({"FAIL: Class ", deleted.name.view(), " was deleted by the mod but stays in C!\r\n"});
     }
   }
@@ -149,9 +150,11 @@ void Audit::Lines(const ContainerChunk& a, const ContainerChunk& b, const Contai
   }
 }
 
+// A compiler-generated member that the mod lacks was dropped or renumbered
+// by the recompilation, not deleted by the modder.
 void Audit::Class(const ClassChunk& a, const ClassChunk& b, const ClassChunk* c) {
   for (const Chunk* m = a.first; c && m; m = m->next) {
-    if (IsMember(m->Kind()) && !b.FindChild(*m) && c->FindChild(*m)) {
+    if (IsMember(m->Kind()) && !IsCompilerGeneratedName(DeclaredName(*m)) && !b.FindChild(*m) && c->FindChild(*m)) {
       Fail({"FAIL: ", MemberLabel(*m), " was deleted by the mod but stays in C!\r\n"});
     }
   }

@@ -120,3 +120,16 @@ TEST(Audit, ReportsReferencesThatTheModChangedOrDeletedUnlessTheReleaseAgrees) {
   }
   EXPECT_EQ(Audit(v1, v2, v1).rejects, Record(v2));
 }
+
+// The recompilation drops and renumbers what the compiler names; the modder
+// deleted none of it.
+TEST(Audit, NamesNoCompilerGeneratedThingDeleted) {
+  std::string a =
+      ".class public '<PrivateImplementationDetails>'\n{\n}\n"
+      ".class public X\n{\n  .class nested private '<M>c__Iterator0'\n  {\n  }\n"
+      "  .method private static int32 '<M>m__0'(int32 x) cil managed\n  {\n  } // end of method X::'<M>m__0'\n"
+      "  .field private static class F '<>f__am$cache0'\n  .field int32 kept\n}\n";
+  std::string b = ".class public X\n{\n  .field int32 other\n}\n";
+  Audited audited = Audit(a, b, a);
+  EXPECT_EQ(audited.log, "FAIL: Field X.kept was deleted by the mod but stays in C!\r\n");
+}
