@@ -23,6 +23,12 @@ void FieldChunk::Parse(LineReader& in) {
     head = rest.substr(0, equals);
     initializer = Text::View(CutAtLineEnd(rest.substr(equals)));
   }
+  // A field laid over data ("name at D_00004000") is named by its own
+  // name; the label and what follows it are written after the name.
+  if (size_t at = head.rfind(" at "); at != std::string_view::npos && head.find(' ', at + 4) == std::string_view::npos) {
+    initializer = Text::View(CutAtLineEnd(rest.substr(at)));
+    head = head.substr(0, at);
+  }
   size_t lastSpace = head.rfind(' ');
   if (lastSpace == std::string_view::npos) {
     throw ReadError{"A fatal error occurred reading file: Field name '" + std::string(line) +

@@ -9,7 +9,8 @@ class FieldChunk : public Chunk {
 
   // The words between ".field " and the name (attributes and type).
   Text declaration;
-  // From the first " = " to the line end, or empty when there is none.
+  // From the first " = " to the line end, or empty when there is none; for
+  // a field laid over data, from " at " on (" at D_00004000").
   Text initializer;
   // The last word before the initializer (or the line end); may be empty.
   Text name;

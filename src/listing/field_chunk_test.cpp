@@ -35,6 +35,10 @@ TEST(FieldChunk, CutsTheLineFromTheRightAndWritesItBack) {
       {"  .field int32 x  = int32(1)\r\n", "int32 x", "", " = int32(1)", nullptr},
       {"  .field private int32 lf\n", "private int32", "lf", "", "  .field private int32 lf\r\n"},
       {"  .field\tprivate int32 tab\r\n", "private int32", "tab", "", "  .field private int32 tab\r\n"},
+      // A field laid over data is named by its name, not by the label.
+      {"  .field static assembly valuetype T '$field-60063549' at D_00004000\r\n", "static assembly valuetype T",
+       "'$field-60063549'", " at D_00004000", nullptr},
+      {"  .field static int32 at\r\n", "static int32", "at", "", nullptr},
   };
   for (const Case& c : cases) {
     auto document = WithField(c.line);

@@ -2,6 +2,7 @@
 
 #include "chunks/text_chunks.h"
 #include "merge/audit.h"
+#include "merge/carry_data.h"
 #include "merge/carry_new.h"
 #include "merge/compiler_names.h"
 #include "merge/merge_class.h"
@@ -63,6 +64,8 @@ void MergeDocuments(const DocumentChunk& a, DocumentChunk& b, DocumentChunk& c, 
   // Whether the mod changed a class is decided exactly: a change of letter
   // case alone is a change.
   ClassComparison comparison(LetterCase::Exact);
+  DataCarry data;
+  if (options.carryNew) data.Prepare(a, b, c);
   for (Chunk* n = b.first; n; n = n->next) {
     switch (n->Kind()) {
       case ChunkKind::AssemblyRef:
@@ -93,5 +96,6 @@ void MergeDocuments(const DocumentChunk& a, DocumentChunk& b, DocumentChunk& c, 
         break;
     }
   }
+  data.Carry(b, c);
   AuditUncarriedChanges(a, b, c, report);
 }
