@@ -14,8 +14,8 @@
 #   out.log      the log (absent: no log may be left)
 #   out.rej      the reject file (absent: no reject file may be left)
 # An optional SCENARIO_DIR/after_graft.sh runs last, in the scratch folder,
-# with SCENARIO_DIR as its argument, also where the output is left
-# unassembled; a non-zero exit fails the scenario.
+# with SCENARIO_DIR, ILGRAFT and the OPTIONs as its arguments, also where
+# the output is left unassembled; a non-zero exit fails the scenario.
 # This is done twice: on the listings converted to CRLF line ends, and in lf/
 # on the listings with the line ends that ikdasm writes: LF, and CR LF after
 # the first piece of each long string literal that it splits. There the
@@ -47,8 +47,10 @@ for version in a b c; do
     { cat "$version/mcs.txt"; fail "$version.cs does not compile"; }
   # The disassembler drops the class keyword of generic types from other
   # assemblies (the interfaces of iterator classes, say); put it back so the
-  # listing assembles again.
-  ikdasm "$version/prog.exe" | sed 's/\(\[[^]]*\][A-Za-z0-9_.]*`[0-9]*<\)/class \1/g' \
+  # listing assembles again. It drops the valuetype keyword of the field
+  # handle that an array initialiser passes on as well (on a line of its own).
+  ikdasm "$version/prog.exe" | sed 's/\(\[[^]]*\][A-Za-z0-9_.]*`[0-9]*<\)/class \1/g
+      s/^\( *\)\(\[mscorlib\]System\.RuntimeFieldHandle)\)/\1valuetype \2/' \
     > "lf/$version.il" && [ -s "lf/$version.il" ] ||
     fail "could not disassemble $version/prog.exe"
   sed 's/\r*$/\r/' "lf/$version.il" > "$version.il"
@@ -95,7 +97,7 @@ graft_and_run() {  # line-end filter of the output
     fi
   fi
   if [ -f "$scenario/after_graft.sh" ]; then
-    bash "$scenario/after_graft.sh" "$scenario" || failed=1
+    bash "$scenario/after_graft.sh" "$scenario" "$ilgraft" "${options[@]}" || failed=1
   fi
 }
 
