@@ -302,6 +302,10 @@ void CompilerNameClashes::Collect(const ClassChunk* a, ClassChunk& b, const Clas
                                   const std::string& ownerPath) {
   for (Chunk* n = b.first; n; n = n->next) {
     if (!IsMember(n->Kind())) continue;
+    // Only nested classes are looked into; other members are looked up
+    // only when the compiler named them.
+    bool compilerNamed = IsCompilerGeneratedName(DeclaredName(*n));
+    if (!compilerNamed && n->Kind() != ChunkKind::Class) continue;
     const Chunk* original = a ? a->FindChild(*n) : nullptr;
     const Chunk* release = c->FindChild(*n);
     if (!release) continue;
@@ -310,7 +314,7 @@ void CompilerNameClashes::Collect(const ClassChunk* a, ClassChunk& b, const Clas
       Collect(static_cast<const ClassChunk*>(original), nested, static_cast<const ClassChunk*>(release),
               ownerPath + "/" + std::string(ReferenceName(nested.name.view())));
     }
-    if (original || !IsCompilerGeneratedName(DeclaredName(*n))) continue;
+    if (original || !compilerNamed) continue;
     NameChange change{ownerPath, n->Kind() == ChunkKind::Class, std::string(DeclaredName(*n)), {}};
     clashes_.push_back({n, release, &b, c, MemberLabel(*n), std::move(change)});
   }
