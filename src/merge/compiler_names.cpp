@@ -111,9 +111,10 @@ void Edit(Text& text, const std::function<bool(std::string&)>& edit) {
 // space) rather than after a type: a declaration, an end comment.
 bool RenameBare(std::string& text, std::string_view oldName, std::string_view newName) {
   bool renamed = false;
-  for (size_t at = text.find(oldName); at != std::string::npos; at = text.find(oldName, at + newName.size())) {
+  for (size_t at = text.find(oldName); at != std::string::npos; at = text.find(oldName, at + 1)) {
     if (at == 0 || text[at - 1] == ' ' || text[at - 1] == '\t' || text[at - 1] == '\n') {
       text.replace(at, oldName.size(), newName);
+      at += newName.size() - 1;
       renamed = true;
     }
   }
