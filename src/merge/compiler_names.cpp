@@ -185,9 +185,10 @@ void ForEachChunk(Chunk& chunk, const Chunk* skip, const std::function<void(Chun
   }
 }
 
-bool Mentions(Chunk& chunk, const NameChange& change) {
+bool Mentions(const Chunk& chunk, const NameChange& change) {
   bool found = false;
-  ForEachText(chunk, [&](Text& text) { found = found || MentionsIn(text.view(), change); });
+  // The visit only reads.
+  ForEachText(const_cast<Chunk&>(chunk), [&](Text& text) { found = found || MentionsIn(text.view(), change); });
   return found;
 }
 
@@ -324,14 +325,13 @@ void CompilerNameClashes::Collect(const ClassChunk* a, ClassChunk& b, const Clas
 // The release's thing of that name is the mod's own when it equals the mod's
 // and every chunk of the mod that uses it has a counterpart in the release
 // that uses it too.
-bool CompilerNameClashes::SharedWithRelease(const Clash& clash, const ClassChunk& topB,
-                                            const ClassChunk& topC) const {
+bool CompilerNameClashes::SharedWithRelease(const Clash& clash, ClassChunk& topB, const ClassChunk& topC) const {
   if (!SameThing(*clash.mod, *clash.release)) return false;
   bool shared = true;
-  ForEachChunk(const_cast<ClassChunk&>(topB), clash.mod, [&](Chunk& user) {
+  ForEachChunk(topB, clash.mod, [&](Chunk& user) {
     if (!shared || user.Kind() == ChunkKind::Class || !Mentions(user, clash.change)) return;
     const Chunk* counterpart = CounterpartIn(topC, user, topB);
-    shared = counterpart && Mentions(const_cast<Chunk&>(*counterpart), clash.change);
+    shared = counterpart && Mentions(*counterpart, clash.change);
   });
   return shared;
 }

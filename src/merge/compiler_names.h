@@ -68,7 +68,7 @@ class CompilerNameClashes {
   };
 
   void Collect(const ClassChunk* a, ClassChunk& b, const ClassChunk* c, const std::string& ownerPath);
-  bool SharedWithRelease(const Clash& clash, const ClassChunk& topB, const ClassChunk& topC) const;
+  bool SharedWithRelease(const Clash& clash, ClassChunk& topB, const ClassChunk& topC) const;
   void ChooseNewNames();
   bool ReleaseHoldsRenamed(Clash& clash) const;
   void RenameInPlace(ClassChunk& topB);
