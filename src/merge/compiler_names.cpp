@@ -363,7 +363,7 @@ void CompilerNameClashes::ChooseNewNames() {
 }
 
 // Whether the release's thing of the new name equals the mod's renamed.
-bool CompilerNameClashes::ReleaseHoldsRenamed(Clash& clash) const {
+bool CompilerNameClashes::ReleaseHoldsRenamed(const Clash& clash) const {
   std::unique_ptr<Chunk> copy = CopyChunk(*clash.mod);
   // Found as a child of the mod's class, as the mod's chunk itself is.
   copy->parent = clash.modClass;
@@ -371,7 +371,6 @@ bool CompilerNameClashes::ReleaseHoldsRenamed(Clash& clash) const {
   for (const Clash& other : clashes_) RenameInTree(*copy, other.change);
   const Chunk* held = clash.releaseClass->FindChild(*copy);
   bool same = held && SameThing(*copy, *held);
-  copy->parent = nullptr;
   return same;
 }
 

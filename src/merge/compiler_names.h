@@ -70,7 +70,7 @@ class CompilerNameClashes {
   void Collect(const ClassChunk* a, ClassChunk& b, const ClassChunk* c, const std::string& ownerPath);
   bool SharedWithRelease(const Clash& clash, ClassChunk& topB, const ClassChunk& topC) const;
   void ChooseNewNames();
-  bool ReleaseHoldsRenamed(Clash& clash) const;
+  bool ReleaseHoldsRenamed(const Clash& clash) const;
   void RenameInPlace(ClassChunk& topB);
 
   std::vector<Clash> clashes_;
