@@ -107,3 +107,39 @@ TEST(CompilerNames, TheNewNameIsOneThatNeitherListingUsesForAnotherThing) {
   EXPECT_NE(merged.log.find("carried as '<>f__am$cache0$mod2'!"), std::string::npos);
   EXPECT_EQ(Merge(kOriginal, mod, merged.output, kCarryNew).output, merged.output);
 }
+
+// A closure class of the mod's under a name the release gave its own: the
+// class, its members' end comments, its closing line and every reference
+// to it and into it are renamed; the release's class stays as it was.
+TEST(CompilerNames, AClashingNestedClassIsRenamedWithItsOwnLines) {
+  auto player = [](const std::string& method, const std::string& field) {
+    return Crlf(".class public Player\n{\n"
+                "  .class nested private '<Score>c__AnonStorey0'\n  {\n"
+                "    .field assembly int32 " + field + "\n"
+                "    .method assembly hidebysig instance int32 '<>m__0'(int32 x) cil managed\n    {\n"
+                "      IL_0001:  ldfld      int32 Player/'<Score>c__AnonStorey0'::" + field + "\n"
+                "    } // end of method '<Score>c__AnonStorey0'::'<>m__0'\n"
+                "  } // end of class '<Score>c__AnonStorey0'\n"
+                "  .method public instance int32 " + method + " cil managed\n  {\n"
+                "    .locals init (class Player/'<Score>c__AnonStorey0' V_0)\n"
+                "    IL_0000:  newobj     instance void Player/'<Score>c__AnonStorey0'::.ctor()\n"
+                "  } // end of method Player::Score\n"
+                "} // end of class Player\n");
+  };
+  std::string mod = player("Score(int32 k)", "k");
+  std::string release = player("Score(string s)", "s");
+  Merged merged = Merge(kOriginal, mod, release, kCarryNew);
+  EXPECT_EQ(merged.log,
+            "WARN: Class Player/'<Score>c__AnonStorey0' is the compiler's name for another thing in C; "
+            "carried as '<Score>c__AnonStorey0$mod1'!\r\n");
+  std::string renamed = mod;
+  for (size_t at = renamed.find("c__AnonStorey0'"); at != std::string::npos; at = renamed.find("c__AnonStorey0'", at)) {
+    renamed.insert(at + 14, "$mod1");
+  }
+  // The mod's class and method, renamed, stand before the release's own.
+  std::string modBody = renamed.substr(renamed.find("  .class nested"));
+  modBody = modBody.substr(0, modBody.find("} // end of class Player"));
+  EXPECT_NE(merged.output.find(modBody), std::string::npos) << merged.output;
+  EXPECT_NE(merged.output.find("ldfld      int32 Player/'<Score>c__AnonStorey0'::s\r\n"), std::string::npos);
+  EXPECT_EQ(Merge(kOriginal, mod, merged.output, kCarryNew).output, merged.output);
+}
