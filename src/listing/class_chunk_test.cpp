@@ -98,7 +98,7 @@ TEST(ClassChunk, EqualsLooksAtHeaderAndMembersNotAtLayoutOrOrder) {
       "    // Code size       1 (0x1)\n    .maxstack  8\n    IL_0000:  ret\n  } // end of method X::M\n}\n";
   const char* relaid =
       "// a comment now\n.class public X\n{\n  .method public static void M() cil managed\n  {\n"
-      "    // Code size       1 (0x1)\n    .maxstack  8\n    IL_0000:  RET\n  } // end of method X::M\n\n\n"
+      "    // Code size       1 (0x1)\n    .maxstack  8\n    IL_0000:  ret\n  } // end of method X::M\n\n\n"
       "  .field int32 a\n  .pack 4\n}\n";
   const char* more = ".class public X\n{\n  .field int32 a\n  .field int32 b\n"
       "  .method public static void M() cil managed\n  {\n    // Code size       1 (0x1)\n    .maxstack  8\n"
@@ -116,7 +116,7 @@ TEST(ClassChunk, EqualsLooksAtHeaderAndMembersNotAtLayoutOrOrder) {
   EXPECT_FALSE(FirstClass(*a).Equals(nullptr));
 }
 
-TEST(ClassComparison, ExactComparisonCountsLetterCaseInNestedMembersAndRemembersItsOwnAnswers) {
+TEST(ClassComparison, CountsLetterCaseInNestedMembersAndRemembersItsOwnAnswers) {
   auto nested = [](const char* body) {
     return Listing(Crlf(std::string(".class public X\n{\n  .class nested public Y\n  {\n"
                                     "    .method public static void M() cil managed\n    {\n"
@@ -125,12 +125,10 @@ TEST(ClassComparison, ExactComparisonCountsLetterCaseInNestedMembersAndRemembers
   };
   auto a = nested("IL_0000:  ret");
   auto b = nested("IL_0000:  RET");
-  ClassComparison ignoring;
-  ClassComparison exact(LetterCase::Exact);
+  ClassComparison comparison;
   for (int round = 0; round < 2; ++round) {  // the second round answers from memory
-    EXPECT_TRUE(ignoring.EqualsMutual(FirstClass(*a), FirstClass(*b)));
-    EXPECT_FALSE(exact.EqualsMutual(FirstClass(*a), FirstClass(*b)));
-    EXPECT_TRUE(exact.EqualsMutual(FirstClass(*a), FirstClass(*a)));
+    EXPECT_FALSE(comparison.EqualsMutual(FirstClass(*a), FirstClass(*b)));
+    EXPECT_TRUE(comparison.EqualsMutual(FirstClass(*a), FirstClass(*a)));
   }
 }
 

@@ -47,9 +47,7 @@ void MergeReference(const DocumentChunk& a, const AssemblyRefChunk& n, DocumentC
 
 void MergeDocuments(const DocumentChunk& a, DocumentChunk& b, DocumentChunk& c, Report& report,
                     const MergeOptions& options) {
-  // Whether the mod changed a class is decided exactly: a change of letter
-  // case alone is a change.
-  ClassComparison comparison(LetterCase::Exact);
+  ClassComparison comparison;
   for (Chunk* n = b.first; n; n = n->next) {
     switch (n->Kind()) {
       case ChunkKind::AssemblyRef:
