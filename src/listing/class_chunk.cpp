@@ -19,9 +19,14 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 14> classAttributeWords = {
-    "static",   "public", "assembly",        "family",   "private",   "abstract", "ansi",
-    "auto",     "beforefieldinit", "explicit", "interface", "nested", "sealed",   "sequential"};
+// The ILAsm class attribute words. A word missing here would start the name,
+// so that a release or mod adding it ([Serializable], say) would seem to
+// delete the class and add another.
+constexpr std::array<std::string_view, 23> classAttributeWords = {
+    "static",     "public",      "assembly",      "family",       "private",         "abstract",
+    "ansi",       "auto",        "beforefieldinit", "explicit",   "interface",       "nested",
+    "sealed",     "sequential",  "serializable",  "unicode",      "autochar",        "import",
+    "specialname", "rtspecialname", "famandassem", "famorassem",  "windowsruntime"};
 
 bool BeginsWithAttributeWord(std::string_view text) {
   for (std::string_view word : classAttributeWords) {

@@ -21,7 +21,13 @@ TEST(ClassChunk, SplitsTheHeaderIntoAttributeWordsAndName) {
     const char* name;
   } cases[] = {
       {".class public auto ansi beforefieldinit Widget", "public auto ansi beforefieldinit", "Widget"},
-      {".class public auto ansi serializable sealed Widget", "public auto ansi", "serializable sealed Widget"},
+      {".class public auto ansi serializable beforefieldinit Widget", "public auto ansi serializable beforefieldinit",
+       "Widget"},
+      {".class public auto unicode serializable", "public auto unicode", "serializable"},
+      {".class private autochar import specialname rtspecialname Widget", "private autochar import specialname rtspecialname",
+       "Widget"},
+      {".class nested famandassem windowsruntime Widget", "nested famandassem windowsruntime", "Widget"},
+      {".class nested famorassem auto ansi sealed Widget", "nested famorassem auto ansi sealed", "Widget"},
       {".class public abstractions Widget", "public abstractions", "Widget"},
       {".class public sealed", "public", "sealed"},
       {".class public Widget extends Base", "public", "Widget extends Base"},
