@@ -10,6 +10,7 @@
 #include "listing/property_chunk.h"
 #include "listing/unchanged_run_chunk.h"
 #include "merge/carry_new.h"
+#include "merge/enum_values.h"
 #include "merge/member_label.h"
 #include "merge/splice.h"
 
@@ -80,6 +81,13 @@ void MergeNewMember(Member& n, ClassChunk* c, Report& report, const MergeOptions
         Reject(report, n);
       }
       return;
+    }
+    if constexpr (std::is_same_v<Member, FieldChunk>) {
+      if (const FieldChunk* taken = ReleaseFieldOfTheSameValue(n, *c)) {
+        report.Log({"FAIL: ", MemberLabel(n), " has the same value as ", taken->name.view(), " in C!\r\n"});
+        Reject(report, n);
+        return;
+      }
     }
     if (Splice(n, *c, options.carryNew ? AnchorSearch::NearestNeighbour : AnchorSearch::Predecessor)) {
       ++report.patchedCount;
