@@ -14,7 +14,7 @@
 #   out.log      the log (absent: no log may be left)
 #   out.rej      the reject file (absent: no reject file may be left)
 # An optional SCENARIO_DIR/after_graft.sh runs last, in the scratch folder,
-# with SCENARIO_DIR as its argument, also where the output is left
+# with SCENARIO_DIR and ILGRAFT as its arguments, also where the output is left
 # unassembled; a non-zero exit fails the scenario.
 # This is done twice: on the listings converted to CRLF line ends, and in lf/
 # on the listings with the line ends that ikdasm writes: LF, and CR LF after
@@ -95,7 +95,7 @@ graft_and_run() {  # line-end filter of the output
     fi
   fi
   if [ -f "$scenario/after_graft.sh" ]; then
-    bash "$scenario/after_graft.sh" "$scenario" || failed=1
+    bash "$scenario/after_graft.sh" "$scenario" "$ilgraft" || failed=1
   fi
 }
 
