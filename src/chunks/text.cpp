@@ -54,21 +54,3 @@ bool SameText(const Text& a, const Text& b) {
   if (a.present() != b.present()) return false;
   return a.view() == b.view();
 }
-
-static unsigned char FoldAscii(unsigned char c) {
-  return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c + ('a' - 'A')) : c;
-}
-
-bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  // Texts compared here are usually identical; the byte compare is the fast path.
-  if (a.size() == 0 || std::memcmp(a.data(), b.data(), a.size()) == 0) return true;
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (FoldAscii(a[i]) != FoldAscii(b[i])) return false;
-  }
-  return true;
-}
-
-bool SameContent(std::string_view a, std::string_view b, LetterCase letterCase) {
-  return letterCase == LetterCase::Exact ? a == b : EqualsIgnoringAsciiCase(a, b);
-}

@@ -42,15 +42,3 @@ class Text {
 
 // Both absent, or both present with the same bytes.
 bool SameText(const Text& a, const Text& b);
-
-// Byte strings equal when the ASCII letters A to Z are folded to a to z; every
-// other byte must match exactly.
-bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b);
-
-// How member content is compared. Listings of one program from different
-// disassembler runs may differ in letter case only, so comparisons with the
-// new release ignore it; whether the mod changed something is decided
-// exactly, since a mod may change nothing but the case of a letter.
-enum class LetterCase { Ignored, Exact };
-
-bool SameContent(std::string_view a, std::string_view b, LetterCase letterCase);

@@ -45,14 +45,7 @@ TEST(Text, NulIsAnOrdinaryByte) {
   Text text = Text::View(withNul);
   EXPECT_EQ(text.size(), 3u);
   EXPECT_FALSE(SameText(text, Text::View("a")));
-  EXPECT_FALSE(EqualsIgnoringAsciiCase(withNul, std::string("a\0c", 3)));
-}
-
-TEST(Text, FoldsOnlyAsciiLettersWhenIgnoringCase) {
-  EXPECT_TRUE(EqualsIgnoringAsciiCase("IL_0000: LDARG.0", "il_0000: ldarg.0"));
-  EXPECT_FALSE(EqualsIgnoringAsciiCase("\xC4", "\xE4"));  // Latin-1 A/a umlaut stay distinct
-  EXPECT_FALSE(EqualsIgnoringAsciiCase("[", "{"));        // '[' + 32 is '{', but neither is a letter
-  EXPECT_FALSE(EqualsIgnoringAsciiCase("abc", "abcd"));
+  EXPECT_FALSE(SameText(text, Text::View(std::string_view("a\0c", 3))));
 }
 
 TEST(Text, TextsGrowingInTurnKeepTheirOwnBytes) {

@@ -1,7 +1,6 @@
 #include "driver/run.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -12,6 +11,7 @@
 
 #include "driver/command_line.h"
 #include "driver/output_file.h"
+#include "driver/output_is_listing.h"
 #include "driver/report_names.h"
 #include "driver/run_files.h"
 #include "driver/shrunk_input.h"
@@ -56,12 +56,6 @@ void Say(std::string_view text) {
 void Say(std::initializer_list<std::string_view> pieces) {
   for (std::string_view piece : pieces) std::fwrite(piece.data(), 1, piece.size(), stdout);
   std::fflush(stdout);
-}
-
-bool SameFile(const std::string& a, const std::string& b) {
-  struct stat first, second;
-  return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 && first.st_dev == second.st_dev &&
-         first.st_ino == second.st_ino;
 }
 
 // Creates (or empties) a report file, one of the run's files; -1 when it
@@ -130,6 +124,10 @@ int Graft(const std::string& pathA, const std::string& pathB, const std::string&
       Say({"Failed to open ", *path, "\r\n."});
       return 1;
     }
+  }
+  if (auto refusal = RefusalOfOutputThatIsAListing(outputPath, pathA, pathB)) {
+    Say(*refusal);
+    return 1;
   }
   // A listing written over an assembly would destroy it; naming the assembly
   // as the output is a slip, not a wish.

@@ -39,7 +39,6 @@ void AccessorBlockChunk::Assign(const AccessorBlockChunk& source) {
   bodyText = source.bodyText;
 }
 
-bool AccessorBlockChunk::Equals(const AccessorBlockChunk& other, LetterCase letterCase) const {
-  return signature.view() == other.signature.view() &&
-         SameContent(bodyText.view(), other.bodyText.view(), letterCase);
+bool AccessorBlockChunk::Equals(const AccessorBlockChunk& other) const {
+  return signature.view() == other.signature.view() && bodyText.view() == other.bodyText.view();
 }

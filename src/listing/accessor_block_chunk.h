@@ -38,9 +38,8 @@ class AccessorBlockChunk : public Chunk {
   std::optional<uint64_t> LookupHash() const override { return KeyHash(signature.view()); }
 
   void Assign(const AccessorBlockChunk& source);
-  // Same signature exactly; bodies equal (ignoring ASCII case unless told
-  // otherwise).
-  bool Equals(const AccessorBlockChunk& other, LetterCase letterCase = LetterCase::Ignored) const;
+  // Same signature and body, byte for byte.
+  bool Equals(const AccessorBlockChunk& other) const;
   bool SameIdentity(const AccessorBlockChunk& other) const { return signature.view() == other.signature.view(); }
 
  private:

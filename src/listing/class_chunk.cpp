@@ -19,9 +19,14 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 14> classAttributeWords = {
-    "static",   "public", "assembly",        "family",   "private",   "abstract", "ansi",
-    "auto",     "beforefieldinit", "explicit", "interface", "nested", "sealed",   "sequential"};
+// The ILAsm class attribute words. A word missing here would start the name,
+// so that a release or mod adding it ([Serializable], say) would seem to
+// delete the class and add another.
+constexpr std::array<std::string_view, 23> classAttributeWords = {
+    "static",     "public",      "assembly",      "family",       "private",         "abstract",
+    "ansi",       "auto",        "beforefieldinit", "explicit",   "interface",       "nested",
+    "sealed",     "sequential",  "serializable",  "unicode",      "autochar",        "import",
+    "specialname", "rtspecialname", "famandassem", "famorassem",  "windowsruntime"};
 
 bool BeginsWithAttributeWord(std::string_view text) {
   for (std::string_view word : classAttributeWords) {
@@ -33,8 +38,8 @@ bool BeginsWithAttributeWord(std::string_view text) {
 const std::string kFatal = "A fatal error occurred reading file: ";
 
 template <typename Member>
-bool MemberEquals(const Chunk& child, const Chunk* found, LetterCase letterCase) {
-  return found && static_cast<const Member&>(child).Equals(static_cast<const Member&>(*found), letterCase);
+bool MemberEquals(const Chunk& child, const Chunk* found) {
+  return found && static_cast<const Member&>(child).Equals(static_cast<const Member&>(*found));
 }
 
 bool SameMemberIdentity(const Chunk& child, const Chunk& query) {
@@ -298,14 +303,14 @@ bool ClassComparison::Equals(const ClassChunk& self, const ClassChunk* other) {
         break;
       }
       case ChunkKind::Method:
-        if (!MemberEquals<MethodChunk>(*child, other->FindChild(*child), letterCase_)) return false;
+        if (!MemberEquals<MethodChunk>(*child, other->FindChild(*child))) return false;
         break;
       case ChunkKind::Field:
-        if (!MemberEquals<FieldChunk>(*child, other->FindChild(*child), letterCase_)) return false;
+        if (!MemberEquals<FieldChunk>(*child, other->FindChild(*child))) return false;
         break;
       case ChunkKind::Property:
       case ChunkKind::Event:
-        if (!MemberEquals<AccessorBlockChunk>(*child, other->FindChild(*child), letterCase_)) return false;
+        if (!MemberEquals<AccessorBlockChunk>(*child, other->FindChild(*child))) return false;
         break;
       default:
         break;

@@ -90,17 +90,12 @@ class ClassChunk : public ContainerChunk {
 // Compares classes of two listings and remembers the answer for every pair
 // of classes it has compared both ways, so that a nested class is compared
 // once however many levels above it ask about it. The answers stay valid only
-// while neither listing changes in a way that the comparison sees. One
-// comparison compares member content under one letter-case rule only, so
-// answers under different rules never meet in one memory.
+// while neither listing changes in a way that the comparison sees.
 class ClassComparison {
  public:
-  explicit ClassComparison(LetterCase letterCase = LetterCase::Ignored) : letterCase_(letterCase) {}
-
   bool EqualsMutual(const ClassChunk& x, const ClassChunk& y);
   bool Equals(const ClassChunk& self, const ClassChunk* other);
 
  private:
-  LetterCase letterCase_;
   std::map<std::pair<const ClassChunk*, const ClassChunk*>, bool> answers_;
 };

@@ -21,7 +21,13 @@ TEST(ClassChunk, SplitsTheHeaderIntoAttributeWordsAndName) {
     const char* name;
   } cases[] = {
       {".class public auto ansi beforefieldinit Widget", "public auto ansi beforefieldinit", "Widget"},
-      {".class public auto ansi serializable sealed Widget", "public auto ansi", "serializable sealed Widget"},
+      {".class public auto ansi serializable beforefieldinit Widget", "public auto ansi serializable beforefieldinit",
+       "Widget"},
+      {".class public auto unicode serializable", "public auto unicode", "serializable"},
+      {".class private autochar import specialname rtspecialname Widget", "private autochar import specialname rtspecialname",
+       "Widget"},
+      {".class nested famandassem windowsruntime Widget", "nested famandassem windowsruntime", "Widget"},
+      {".class nested famorassem auto ansi sealed Widget", "nested famorassem auto ansi sealed", "Widget"},
       {".class public abstractions Widget", "public abstractions", "Widget"},
       {".class public sealed", "public", "sealed"},
       {".class public Widget extends Base", "public", "Widget extends Base"},
@@ -98,7 +104,7 @@ TEST(ClassChunk, EqualsLooksAtHeaderAndMembersNotAtLayoutOrOrder) {
       "    // Code size       1 (0x1)\n    .maxstack  8\n    IL_0000:  ret\n  } // end of method X::M\n}\n";
   const char* relaid =
       "// a comment now\n.class public X\n{\n  .method public static void M() cil managed\n  {\n"
-      "    // Code size       1 (0x1)\n    .maxstack  8\n    IL_0000:  RET\n  } // end of method X::M\n\n\n"
+      "    // Code size       1 (0x1)\n    .maxstack  8\n    IL_0000:  ret\n  } // end of method X::M\n\n\n"
       "  .field int32 a\n  .pack 4\n}\n";
   const char* more = ".class public X\n{\n  .field int32 a\n  .field int32 b\n"
       "  .method public static void M() cil managed\n  {\n    // Code size       1 (0x1)\n    .maxstack  8\n"
@@ -116,7 +122,7 @@ TEST(ClassChunk, EqualsLooksAtHeaderAndMembersNotAtLayoutOrOrder) {
   EXPECT_FALSE(FirstClass(*a).Equals(nullptr));
 }
 
-TEST(ClassComparison, ExactComparisonCountsLetterCaseInNestedMembersAndRemembersItsOwnAnswers) {
+TEST(ClassComparison, CountsLetterCaseInNestedMembersAndRemembersItsOwnAnswers) {
   auto nested = [](const char* body) {
     return Listing(Crlf(std::string(".class public X\n{\n  .class nested public Y\n  {\n"
                                     "    .method public static void M() cil managed\n    {\n"
@@ -125,12 +131,10 @@ TEST(ClassComparison, ExactComparisonCountsLetterCaseInNestedMembersAndRemembers
   };
   auto a = nested("IL_0000:  ret");
   auto b = nested("IL_0000:  RET");
-  ClassComparison ignoring;
-  ClassComparison exact(LetterCase::Exact);
+  ClassComparison comparison;
   for (int round = 0; round < 2; ++round) {  // the second round answers from memory
-    EXPECT_TRUE(ignoring.EqualsMutual(FirstClass(*a), FirstClass(*b)));
-    EXPECT_FALSE(exact.EqualsMutual(FirstClass(*a), FirstClass(*b)));
-    EXPECT_TRUE(exact.EqualsMutual(FirstClass(*a), FirstClass(*a)));
+    EXPECT_FALSE(comparison.EqualsMutual(FirstClass(*a), FirstClass(*b)));
+    EXPECT_TRUE(comparison.EqualsMutual(FirstClass(*a), FirstClass(*a)));
   }
 }
 

@@ -57,7 +57,8 @@ TEST(EventChunk, FoundBySignatureAndComparedLikeAProperty) {
                             "    .removeon instance void X::remove_Started([mscorlib]System.EventHandler)\n"
                             "  }\n"));
   auto renamed = WithMembers(Crlf("  .event [mscorlib]System.EventHandler started\n  {\n  }\n"));
-  EXPECT_TRUE(TheEvent(*a).Equals(TheEvent(*b)));
+  EXPECT_TRUE(TheEvent(*a).Equals(TheEvent(*a)));
+  EXPECT_FALSE(TheEvent(*a).Equals(TheEvent(*b)));
   EXPECT_FALSE(TheEvent(*a).SameIdentity(TheEvent(*renamed)));
 
   // A property of the same signature text is no counterpart of the event.

@@ -78,9 +78,7 @@ void FieldChunk::Assign(const FieldChunk& source) {
   attributeText = source.attributeText;
 }
 
-bool FieldChunk::Equals(const FieldChunk& other, LetterCase letterCase) const {
-  return name.view() == other.name.view() &&
-         SameContent(declaration.view(), other.declaration.view(), letterCase) &&
-         SameContent(initializer.view(), other.initializer.view(), letterCase) &&
-         SameContent(attributeText.view(), other.attributeText.view(), letterCase);
+bool FieldChunk::Equals(const FieldChunk& other) const {
+  return name.view() == other.name.view() && declaration.view() == other.declaration.view() &&
+         initializer.view() == other.initializer.view() && attributeText.view() == other.attributeText.view();
 }

@@ -24,9 +24,8 @@ class FieldChunk : public Chunk {
   std::optional<uint64_t> LookupHash() const override { return KeyHash(name.view()); }
 
   void Assign(const FieldChunk& source);
-  // Same name; declaration, initializer and attributes equal (ignoring ASCII
-  // case unless told otherwise).
-  bool Equals(const FieldChunk& other, LetterCase letterCase = LetterCase::Ignored) const;
+  // Same name, declaration, initializer and attributes, byte for byte.
+  bool Equals(const FieldChunk& other) const;
   bool SameIdentity(const FieldChunk& other) const { return name.view() == other.name.view(); }
 
  private:

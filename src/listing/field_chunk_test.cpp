@@ -50,12 +50,14 @@ TEST(FieldChunk, CutsTheLineFromTheRightAndWritesItBack) {
   }
 }
 
-TEST(FieldChunk, NameMustMatchExactlyTheRestIgnoringCase) {
-  auto a = WithField("  .field public INT32 count = int32(0x0A)\r\n");
+TEST(FieldChunk, EveryPartCountsLetterCase) {
+  auto a = WithField("  .field public int32 count = int32(0x0A)\r\n");
   auto b = WithField("  .field public int32 count = int32(0x0a)\r\n");
   auto c = WithField("  .field public int32 Count = int32(0x0a)\r\n");
-  EXPECT_TRUE(TheField(*a).Equals(TheField(*b)));
-  EXPECT_FALSE(TheField(*a).Equals(TheField(*b), LetterCase::Exact));
+  auto d = WithField("  .field public INT32 count = int32(0x0a)\r\n");
+  EXPECT_TRUE(TheField(*b).Equals(TheField(*b)));
+  EXPECT_FALSE(TheField(*a).Equals(TheField(*b)));
+  EXPECT_FALSE(TheField(*d).Equals(TheField(*b)));
   EXPECT_FALSE(TheField(*b).Equals(TheField(*c)));
   EXPECT_FALSE(TheField(*b).SameIdentity(TheField(*c)));
 }
@@ -113,7 +115,8 @@ TEST(FieldChunk, AttributesTakePartInEqualsAndAssignButNotInIdentity) {
   auto marked = WithField(Crlf("  .field int32 x\n  .custom instance void A::.ctor() = ( 01 00 00 00 )\n"));
   auto shouting = WithField(Crlf("  .field int32 x\n  .custom INSTANCE void A::.CTOR() = ( 01 00 00 00 )\n"));
   auto other = WithField(Crlf("  .field int32 x\n  .custom instance void B::.ctor() = ( 01 00 00 00 )\n"));
-  EXPECT_TRUE(TheField(*marked).Equals(TheField(*shouting)));
+  EXPECT_TRUE(TheField(*marked).Equals(TheField(*marked)));
+  EXPECT_FALSE(TheField(*marked).Equals(TheField(*shouting)));
   EXPECT_FALSE(TheField(*marked).Equals(TheField(*other)));
   EXPECT_FALSE(TheField(*marked).Equals(TheField(*plain)));
   EXPECT_TRUE(TheField(*marked).SameIdentity(TheField(*plain)));

@@ -12,11 +12,6 @@ constexpr std::string_view kCodeSizeMarker = "// Code size       ";
 constexpr std::string_view kMaxStackMarker = ".maxstack  ";
 constexpr std::string_view kEndMarker = "// end of method ";
 
-bool SameOptionalContent(const Text& a, const Text& b, LetterCase letterCase) {
-  if (a.present() != b.present()) return false;
-  return SameContent(a.view(), b.view(), letterCase);
-}
-
 // Takes the number of a code-size or max-stack line: one that begins with
 // `marker` after its indentation, followed by a number of 0 or more, while
 // `value` is not set yet. A line that merely holds the marker elsewhere (a
@@ -197,12 +192,11 @@ void MethodChunk::Assign(const MethodChunk& source) {
   maxStack = source.maxStack;
 }
 
-bool MethodChunk::Equals(const MethodChunk& other, LetterCase letterCase) const {
+bool MethodChunk::Equals(const MethodChunk& other) const {
   if (codeSize != other.codeSize || maxStack != other.maxStack) return false;
   if (!rawSignature.present() || !other.rawSignature.present()) return false;
   if (rawSignature.view() != other.rawSignature.view()) return false;
-  return SameOptionalContent(headText, other.headText, letterCase) &&
-         SameOptionalContent(bodyText, other.bodyText, letterCase);
+  return SameText(headText, other.headText) && SameText(bodyText, other.bodyText);
 }
 
 bool MethodChunk::SameIdentity(const MethodChunk& other) const {

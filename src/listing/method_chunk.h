@@ -29,9 +29,8 @@ class MethodChunk : public Chunk {
   // Takes a deep copy of the source's content; keeps this chunk's own
   // prefix when the source has none.
   void Assign(const MethodChunk& source);
-  // Same numbers, same raw signature, same head and body (ignoring ASCII
-  // case unless told otherwise).
-  bool Equals(const MethodChunk& other, LetterCase letterCase = LetterCase::Ignored) const;
+  // Same numbers, same raw signature, same head and body, byte for byte.
+  bool Equals(const MethodChunk& other) const;
   // A method's identity is the words of its signature from the first
   // "instance" or "static" on, or, when neither word occurs, all its words,
   // so that such a method still pairs with its own counterpart instead of

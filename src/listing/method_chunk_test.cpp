@@ -166,7 +166,7 @@ TEST(MethodChunk, AKeywordDirectlyFollowedByItsLineEndKeepsIt) {
   EXPECT_EQ(Written(ChildAs<PropertyChunk>(ChildAs<ClassChunk>(*property, 0), 1)), "  .property \n" + Crlf("  {\n  }\n"));
 }
 
-TEST(MethodChunk, EqualsComparesNumbersAndSignatureExactlyAndBodyIgnoringCase) {
+TEST(MethodChunk, EqualsComparesNumbersSignatureAndBodyExactly) {
   auto method = [](const char* signature, const char* maxStack, const char* body) {
     return Crlf(std::string("  .method ") + signature + "\n  {\n    // Code size       1 (0x1)\n    .maxstack  " +
                 maxStack + "\n    " + body + "\n  } // end of method X::M\n");
@@ -177,9 +177,8 @@ TEST(MethodChunk, EqualsComparesNumbersAndSignatureExactlyAndBodyIgnoringCase) {
   Parsed stack = ParseMethod(method(sig, "4", "IL_0000:  ret"));
   Parsed access = ParseMethod(method("private static void M() cil managed", "8", "IL_0000:  ret"));
   Parsed spaced = ParseMethod(method("public static void  M() cil managed", "8", "IL_0000:  ret"));
-  EXPECT_TRUE(base.method().Equals(lower.method()));
-  EXPECT_FALSE(base.method().Equals(lower.method(), LetterCase::Exact));
-  EXPECT_TRUE(base.method().Equals(base.method(), LetterCase::Exact));
+  EXPECT_FALSE(base.method().Equals(lower.method()));
+  EXPECT_TRUE(base.method().Equals(base.method()));
   EXPECT_FALSE(base.method().Equals(stack.method()));
   EXPECT_FALSE(base.method().Equals(access.method()));
   EXPECT_TRUE(base.method().SameIdentity(access.method()));

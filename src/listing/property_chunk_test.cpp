@@ -46,13 +46,13 @@ TEST(PropertyChunk, ParsesAndRebuildsBracesAndClosingLine) {
   EXPECT_EQ(Written(TheProperty(*lf)), "  .property int32 P()\n  {\r\n    .get x\n  }\r\n");
 }
 
-TEST(PropertyChunk, IdentityIsTheExactSignatureAndBodiesCompareIgnoringCase) {
+TEST(PropertyChunk, IdentityIsTheExactSignatureAndBodiesCompareExactly) {
   auto a = WithProperty(Crlf("  .property int32 P()\n  {\n    .get X::get_P()\n  }\n"));
   auto b = WithProperty(Crlf("  .property int32 P()\n  {\n    .GET X::GET_P()\n  }\n"));
   auto c = WithProperty(Crlf("  .property int32\n  P()\n  {\n    .get X::get_P()\n  }\n"));
   auto empty = WithProperty(Crlf("  .property int32 P()\n  {\n  }\n"));
-  EXPECT_TRUE(TheProperty(*a).Equals(TheProperty(*b)));
-  EXPECT_FALSE(TheProperty(*a).Equals(TheProperty(*b), LetterCase::Exact));
+  EXPECT_TRUE(TheProperty(*a).Equals(TheProperty(*a)));
+  EXPECT_FALSE(TheProperty(*a).Equals(TheProperty(*b)));
   EXPECT_FALSE(TheProperty(*a).SameIdentity(TheProperty(*c)));
   EXPECT_FALSE(TheProperty(*a).Equals(TheProperty(*empty)));
   EXPECT_FALSE(TheProperty(*empty).bodyText.present());

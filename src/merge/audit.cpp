@@ -80,7 +80,7 @@ class Audit {
 
   Report& report_;
   // Whether the mod changed a class, decided as the merge decides it.
-  ClassComparison exact_{LetterCase::Exact};
+  ClassComparison exact_;
 };
 
 void Audit::Fail(std::initializer_list<std::string_view> pieces) {
@@ -98,7 +98,7 @@ void Audit::References(const DocumentChunk& a, const DocumentChunk& b, const Doc
     const AssemblyRefChunk* original = a.FindReference(mod);
     if (!original || original->bodyText.view() == mod.bodyText.view()) continue;
     const AssemblyRefChunk* release = c.FindReference(mod);
-    if (release && SameContent(release->bodyText.view(), mod.bodyText.view(), LetterCase::Ignored)) continue;
+    if (release && release->bodyText.view() == mod.bodyText.view()) continue;
     Fail({"FAIL: Reference ", mod.name.view(), " changed by the mod cannot be patched!\r\n"});
     WriteReject(report_, mod);
   }

@@ -108,7 +108,8 @@ TEST(Audit, ReportsReferencesThatTheModChangedOrDeletedUnlessTheReleaseAgrees) {
       {v1, v2, v3, changed},
       {v1, v2, "", changed},
       {v1, v2, v2, ""},
-      {v1, token, lowerToken, ""},  // the release agrees up to letter case
+      {v1, token, token, ""},
+      {v1, token, lowerToken, changed},  // letter case counts
       {v1, v1, v2, ""},             // the mod left it alone
       {v1, "", v1, deleted},
       {v1, "", "", ""},

@@ -140,7 +140,7 @@ void DataCarry::PrepareClass(const ClassChunk* a, ClassChunk& b) {
     auto& field = static_cast<FieldChunk&>(*n);
     if (FieldLabel(field).empty()) continue;
     auto* original = a ? static_cast<const FieldChunk*>(a->FindChild(field)) : nullptr;
-    if (!original || !original->Equals(field, LetterCase::Exact)) fields_.push_back(&field);
+    if (!original || !original->Equals(field)) fields_.push_back(&field);
   }
 }
 

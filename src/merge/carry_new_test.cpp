@@ -78,14 +78,20 @@ TEST(CarryNew, ANewNestedClassIsCopiedWholeAfterItsPredecessor) {
 
 TEST(CarryNew, ANestedClassTheReleaseAlreadyHasIsLeftAsItIs) {
   std::string a = Outer("");
-  std::string b = Outer(NestedClass("Same", "    .field int32 s\n") + NestedClass("Other", "    .field int32 o\n"));
-  std::string c = Outer(NestedClass("Same", "    .field INT32 s\n") + NestedClass("Other", "    .field int64 o\n"));
+  std::string b = Outer(NestedClass("Same", "    .field int32 s\n") + NestedClass("Other", "    .field int32 o\n") +
+                        NestedClass("Cased", "    .field int32 k\n"));
+  // Letter case counts: the release's "Cased" is another class body.
+  std::string c = Outer(NestedClass("Same", "    .field int32 s\n") + NestedClass("Other", "    .field int64 o\n") +
+                        NestedClass("Cased", "    .field INT32 k\n"));
   Merged merged = Merge(a, b, c, kCarryNew);
   EXPECT_EQ(merged.output, c);
-  EXPECT_EQ(merged.log, "WARN: Class Outer/Same already exists in C!\r\nFAIL: Class Outer/Other has a collision!\r\n");
-  EXPECT_EQ(merged.rejects, Crlf(NestedClass("Other", "    .field int32 o\n")) + kSeparator);
+  EXPECT_EQ(merged.log,
+            "WARN: Class Outer/Same already exists in C!\r\nFAIL: Class Outer/Other has a collision!\r\n"
+            "FAIL: Class Outer/Cased has a collision!\r\n");
+  EXPECT_EQ(merged.rejects, Crlf(NestedClass("Other", "    .field int32 o\n")) + kSeparator +
+                                Crlf(NestedClass("Cased", "    .field int32 k\n")) + kSeparator);
   EXPECT_EQ(merged.patched, 0);
-  EXPECT_EQ(merged.failed, 1);
+  EXPECT_EQ(merged.failed, 2);
 }
 
 TEST(CarryNew, ANewMemberWhosePredecessorTheReleaseRenamedFollowsAnEarlierNeighbour) {

@@ -11,6 +11,7 @@
 #include "listing/unchanged_run_chunk.h"
 #include "merge/carry_new.h"
 #include "merge/compiler_names.h"
+#include "merge/enum_values.h"
 #include "merge/member_label.h"
 #include "merge/splice.h"
 
@@ -56,14 +57,14 @@ void Reject(Report& report, const Chunk& chunk) {
 // method would have been applied with its maxstack raised, so the mod's
 // method with that raise counts as well.
 template <typename Member>
-bool HasModsChange(const Member& release, const Member& n, LetterCase letterCase = LetterCase::Ignored) {
-  if (release.Equals(n, letterCase)) return true;
+bool HasModsChange(const Member& release, const Member& n) {
+  if (release.Equals(n)) return true;
   if constexpr (std::is_same_v<Member, MethodChunk>) {
     if (n.maxStack < kAppliedMaxStackFloor) {
       MethodChunk raised;
       raised.Assign(n);
       raised.maxStack = kAppliedMaxStackFloor;
-      return release.Equals(raised, letterCase);
+      return release.Equals(raised);
     }
   }
   return false;
@@ -86,6 +87,13 @@ void MergeNewMember(Member& n, ClassChunk* c, Report& report, const MergeOptions
       }
       return;
     }
+    if constexpr (std::is_same_v<Member, FieldChunk>) {
+      if (const FieldChunk* taken = ReleaseFieldOfTheSameValue(n, *c)) {
+        report.Log({"FAIL: ", MemberLabel(n), " has the same value as ", taken->name.view(), " in C!\r\n"});
+        Reject(report, n);
+        return;
+      }
+    }
     if (Splice(n, *c, options.carryNew ? AnchorSearch::NearestNeighbour : AnchorSearch::Predecessor)) {
       ++report.patchedCount;
       return;
@@ -104,7 +112,7 @@ void MergeMember(const ClassChunk* a, Member& n, ClassChunk* c, Report& report, 
     return;
   }
   auto* release = c ? static_cast<Member*>(c->FindChild(n)) : nullptr;
-  bool unchanged = original->Equals(n, LetterCase::Exact);
+  bool unchanged = original->Equals(n);
   if (unchanged) {
     if (!release) report.Log({"WARN: ", MemberLabel(n), " was removed in C!\r\n"});
     return;
@@ -120,10 +128,9 @@ void MergeMember(const ClassChunk* a, Member& n, ClassChunk* c, Report& report, 
     Reject(report, n);
     return;
   }
-  // A change of letter case alone leaves the release equal to the original
-  // when compared ignoring case; if the release holds the mod's very bytes it
-  // already has the change, and rewriting it is no patch.
-  if (original->Equals(*release) && !HasModsChange(*release, n, LetterCase::Exact)) {
+  // A release that holds what applying the mod would write (a mod that only
+  // lowered a maxstack of 8) already has the change, and rewriting it is no patch.
+  if (original->Equals(*release) && !HasModsChange(*release, n)) {
     release->Assign(n);
     if constexpr (isMethod) release->maxStack = std::max(release->maxStack, kAppliedMaxStackFloor);
     ++report.patchedCount;

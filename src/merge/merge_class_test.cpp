@@ -56,15 +56,18 @@ TEST(MergeClass, SplicesARunOfNewMembersInTheModsOrderAfterTheirAnchor) {
 
 TEST(MergeClass, NeverAddsASecondMemberOfAnIdentityTheReleaseAlreadyHas) {
   std::string a = ClassWith("");
-  std::string b = ClassWith(Method("M", 8, "IL_0000:  ret") + "  .field int32 g\n");
-  std::string c = ClassWith(Method("M", 8, "IL_0000:  RET") + "  .field int64 g\n");
+  std::string b = ClassWith(Method("M", 8, "IL_0000:  ret") + "  .field int32 g\n" + "  .field int32 h\n");
+  // Letter case counts: the release's h is another field.
+  std::string c = ClassWith(Method("M", 8, "IL_0000:  ret") + "  .field int64 g\n" + "  .field INT32 h\n");
   Merged merged = Merge(a, b, c);
   EXPECT_EQ(merged.output, c);
   EXPECT_EQ(merged.log,
-            "WARN: Method X::M already exists in C!\r\nFAIL: Field X.g has a collision!\r\n");
-  EXPECT_EQ(merged.rejects, Crlf("  .field int32 g\n") + std::string(80, '-') + "\r\n");
+            "WARN: Method X::M already exists in C!\r\nFAIL: Field X.g has a collision!\r\n"
+            "FAIL: Field X.h has a collision!\r\n");
+  EXPECT_EQ(merged.rejects, Crlf("  .field int32 g\n") + std::string(80, '-') + "\r\n" + Crlf("  .field int32 h\n") +
+                                std::string(80, '-') + "\r\n");
   EXPECT_EQ(merged.patched, 0);
-  EXPECT_EQ(merged.failed, 1);
+  EXPECT_EQ(merged.failed, 2);
 }
 
 TEST(MergeClass, AMethodWithoutInstanceOrStaticPairsWithItsCounterpart) {
@@ -106,8 +109,10 @@ TEST(MergeClass, AReleaseThatAlreadyHasTheModsChangeGetsAWarningNotACollision) {
     int slot;
     std::string b, c, log;
   } cases[] = {
-      {0, Method("M", 2, "IL_0000:  nop"), Method("M", 2, "IL_0000:  NOP"),
+      {0, Method("M", 2, "IL_0000:  nop"), Method("M", 2, "IL_0000:  nop"),
        "WARN: Method X::M already has the mod's change in C!\r\n"},
+      // The release's change differs from the mod's in letter case only.
+      {0, Method("M", 2, "IL_0000:  nop"), Method("M", 2, "IL_0000:  NOP"), "FAIL: Method X::M has a collision!\r\n"},
       // What applying the mod's method would have written: its maxstack raised to 8.
       {0, Method("M", 2, "IL_0000:  nop"), Method("M", 8, "IL_0000:  nop"),
        "WARN: Method X::M already has the mod's change in C!\r\n"},
@@ -121,10 +126,12 @@ TEST(MergeClass, AReleaseThatAlreadyHasTheModsChangeGetsAWarningNotACollision) {
       {0, Method("M", 2, "IL_0000:  RET"), Method("M", 8, "IL_0000:  RET"),
        "WARN: Method X::M already has the mod's change in C!\r\n"},
       {1, "  .field INT32 g\n", "  .field INT32 g\n", "WARN: Field X.g already has the mod's change in C!\r\n"},
-      {1, "  .field int64 g\n", "  .field INT64 g\n", "WARN: Field X.g already has the mod's change in C!\r\n"},
-      {2, property(".get X::b()"), property(".GET X::B()"),
+      {1, "  .field int64 g\n", "  .field INT64 g\n", "FAIL: Field X.g has a collision!\r\n"},
+      {2, property(".get X::b()"), property(".get X::b()"),
        "WARN: Property X::P already has the mod's change in C!\r\n"},
-      {3, Event("E", "X::add_b"), Event("E", "X::ADD_B"), "WARN: Event X::E already has the mod's change in C!\r\n"},
+      {2, property(".get X::b()"), property(".GET X::B()"), "FAIL: Property X::P has a collision!\r\n"},
+      {3, Event("E", "X::add_b"), Event("E", "X::add_b"), "WARN: Event X::E already has the mod's change in C!\r\n"},
+      {3, Event("E", "X::add_b"), Event("E", "X::ADD_B"), "FAIL: Event X::E has a collision!\r\n"},
   };
   for (const Case& c : cases) {
     Merged merged = Merge(with(-1, ""), with(c.slot, c.b), with(c.slot, c.c));
@@ -137,14 +144,20 @@ TEST(MergeClass, AReleaseThatAlreadyHasTheModsChangeGetsAWarningNotACollision) {
   }
 }
 
-TEST(MergeClass, AChangeOfLetterCaseAloneIsCarried) {
+TEST(MergeClass, LetterCaseCountsOnBothSides) {
   std::string a = Method("M", 8, "IL_0000:  ldstr \"press start\"");
   std::string b = Method("M", 8, "IL_0000:  ldstr \"Press Start\"");
-  // The release agrees with A, in another letter case.
-  std::string c = Method("M", 8, "IL_0000:  LDSTR \"press start\"");
-  Merged merged = Merge(ClassWith(a), ClassWith(b), ClassWith(c));
+  // The mod's change of letter case alone is carried where the release is A's.
+  Merged merged = Merge(ClassWith(a), ClassWith(b), ClassWith(a));
   EXPECT_EQ(merged.output, ClassWith(b));
   EXPECT_EQ(merged.patched, 1);
+  // The release's own change of letter case is a change: the two collide, and
+  // the release's method stays.
+  std::string c = Method("M", 8, "IL_0000:  ldstr \"PRESS start\"");
+  Merged collided = Merge(ClassWith(a), ClassWith(b), ClassWith(c));
+  EXPECT_EQ(collided.output, ClassWith(c));
+  EXPECT_EQ(collided.log, "FAIL: Method X::M has a collision!\r\n");
+  EXPECT_EQ(collided.failed, 1);
 
   auto nested = [](const char* value) {
     return Crlf(std::string(".class public X\n{\n  .class nested public Y\n  {\n") +

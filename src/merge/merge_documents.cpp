@@ -61,9 +61,7 @@ void MergeClassWithCompilerNames(const ClassChunk* a, ClassChunk& b, ClassChunk*
 
 void MergeDocuments(const DocumentChunk& a, DocumentChunk& b, DocumentChunk& c, Report& report,
                     const MergeOptions& options) {
-  // Whether the mod changed a class is decided exactly: a change of letter
-  // case alone is a change.
-  ClassComparison comparison(LetterCase::Exact);
+  ClassComparison comparison;
   DataCarry data;
   if (options.carryNew) data.Prepare(a, b, c);
   for (Chunk* n = b.first; n; n = n->next) {

@@ -173,6 +173,12 @@ TEST(UnchangedMembers, MergeAsWithFullTrees) {
   std::string m2x = Method("M2", "nop"), m4 = Method("M4", "ret");
   std::string commented = "  // a comment above M3\n" + m3 + "\n\n";
   auto cls = [](const std::string& body) { return ".assembly extern mscorlib\n{\n}\n.class public C\n{\n" + body + "}\n"; };
+  auto enumOf = [](const std::string& body) {
+    return ".class public sealed C\n       extends [mscorlib]System.Enum\n{\n" + body + "}\n";
+  };
+  auto literal = [](const char* name, int value) {
+    return std::string("  .field public static literal valuetype C ") + name + " = int32(" + std::to_string(value) + ")\n";
+  };
   const MemberCase cases[] = {
       {"a changed body between unchanged runs", cls(m1 + m2 + m3), cls(m1 + m2x + m3), cls(m1 + m2 + m3)},
       {"unchanged members the release removed", cls(m1 + m2 + m3), cls(m1 + m2x + m3), cls(m2)},
@@ -192,6 +198,10 @@ TEST(UnchangedMembers, MergeAsWithFullTrees) {
        cls(m1 + m2x) + ".class public C\n{\n" + m1 + m2 + "}\n", cls(m1 + m2)},
       {"an unchanged class", cls(m1 + m2), cls(m1 + m2), cls(m2)},
       {"a class the mod added", cls(m1), cls(m1) + ".class public D\n{\n" + m1 + "}\n", cls(m1)},
+      {"a new enum value that the release gave another member", enumOf(literal("A", 0) + literal("B", 1)),
+       enumOf(literal("A", 0) + literal("B", 1) + literal("Mod", 2)), enumOf(literal("A", 0) + literal("B", 1) + literal("New", 2))},
+      {"a new enum value that a member of a run has", enumOf(literal("A", 0) + literal("B", 1)),
+       enumOf(literal("A", 0) + literal("B", 1) + literal("Alias", 1)), enumOf(literal("A", 0) + literal("B", 1))},
   };
   for (const MemberCase& test : cases) {
     SCOPED_TRACE(test.what);

@@ -5,8 +5,8 @@
   {
     // Code size       6 (0x6)
     .maxstack  8
-    IL_0000:  ldstr      "Press Start"
-    IL_0005:  ret
+    IL_0000:  LDSTR      "press start"
+    IL_0005:  RET
   } // end of method Menu::Label
   .class nested public auto ansi Hint
   {
@@ -14,8 +14,8 @@
     {
       // Code size       6 (0x6)
       .maxstack  8
-      IL_0000:  ldstr      "Hold A"
-      IL_0005:  ret
+      IL_0000:  ldstr      "hold a"
+      IL_0005:  RET
     } // end of method Hint::Text
   } // end of class Hint
 } // end of class Menu
