@@ -10,14 +10,14 @@
 
 #include "driver/run_files.h"
 
-namespace {
-
 std::string DirectoryOf(const std::string& path) {
   size_t slash = path.rfind('/');
   if (slash == std::string::npos) return ".";
   if (slash == 0) return "/";
   return path.substr(0, slash);
 }
+
+namespace {
 
 // Follows symbolic links to the path they finally name (which may not exist yet).
 std::string ResolveLinks(std::string path) {
@@ -78,14 +78,11 @@ bool OutputFile::Open(const std::string& path) {
   return true;
 }
 
-bool OutputFile::Commit() {
+bool OutputFile::Close() {
   bool written = buffer_->Flush();
   bool closed = ::close(fd_) == 0;
   fd_ = -1;
-  if (!written || !closed) return false;
-  StopSignalsHeld held;
-  if (!temporary_.empty() && ::rename(temporary_.c_str(), target_.c_str()) != 0) return false;
-  temporary_.clear();
-  KeepRunFiles();
-  return true;
+  return written && closed;
 }
+
+Placement OutputFile::ToPlace(bool keep) const { return {temporary_, target_, keep}; }

@@ -4,14 +4,18 @@
 #include <string>
 
 #include "chunks/output_buffer.h"
+#include "driver/place_together.h"
 
-// The output listing, written so that a failed run never leaves a partial
-// file and never damages the file it was to replace: the bytes go to a new
-// temporary file beside the target, which is renamed onto it only after
-// everything was written and closed. Devices and pipes are written directly.
-// A symbolic link is followed; the link stays and its target is replaced.
-// The temporary file is one of the run's files (run_files.h), which a stopped
-// or failed run removes.
+// The folder part of a path: "." when it has none.
+std::string DirectoryOf(const std::string& path);
+
+// The output listing or a report, written so that a failed run never leaves
+// a partial file and never damages the file it was to replace: the bytes go
+// to a new temporary file beside the target, which is put onto it only after
+// the run's files were all written and closed (place_together.h). Devices and
+// pipes are written directly. A symbolic link is followed; the link stays
+// and its target is replaced. The temporary file is one of the run's files
+// (run_files.h), which a stopped or failed run removes.
 class OutputFile {
  public:
   OutputFile() = default;
@@ -23,10 +27,13 @@ class OutputFile {
   // False when the path cannot be written: a directory, a file that may not
   // be written, or a directory where no temporary file can be made.
   bool Open(const std::string& path);
+  int fd() const { return fd_; }
   OutputBuffer& buffer() { return *buffer_; }
-  // Writes out the rest, closes and puts the file in place; from then on
-  // the run's files stay (see run_files.h). False on any error.
-  bool Commit();
+  // Writes out the rest of buffer() and closes the file. False on any error.
+  bool Close();
+  // What is to become of the file when the run succeeds; `keep` false for a
+  // report that stayed empty.
+  Placement ToPlace(bool keep) const;
 
  private:
   int fd_ = -1;

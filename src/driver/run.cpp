@@ -7,11 +7,13 @@
 #include <cstdio>
 #include <memory>
 #include <new>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "driver/command_line.h"
 #include "driver/output_file.h"
+#include "driver/place_together.h"
 #include "driver/report_names.h"
 #include "driver/run_files.h"
 #include "driver/shrunk_input.h"
@@ -64,25 +66,13 @@ bool SameFile(const std::string& a, const std::string& b) {
          first.st_ino == second.st_ino;
 }
 
-// Creates (or empties) a report file, one of the run's files; -1 when it
-// cannot, or when the name is that of an input listing, which emptying would
-// destroy.
-int CreateReportFile(const std::string& path, std::initializer_list<const std::string*> inputs) {
+// Opens a report, one of the run's files; false when it cannot, or when the
+// name is that of an input listing, which the report would replace.
+bool OpenReport(OutputFile& report, const std::string& path, std::initializer_list<const std::string*> inputs) {
   for (const std::string* input : inputs) {
-    if (SameFile(path, *input)) return -1;
+    if (SameFile(path, *input)) return false;
   }
-  StopSignalsHeld held;
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd >= 0) TrackRunFile(path);
-  return fd;
-}
-
-// Flushes and closes one report, then removes it when nothing was written.
-bool FinishReport(OutputBuffer& buffer, int fd, const std::string& path) {
-  bool written = buffer.Flush();
-  bool closed = ::close(fd) == 0;
-  if (written && closed && buffer.total() == 0) RemoveRunFile(path);
-  return written && closed;
+  return report.Open(path);
 }
 
 // Ends a run that failed after it made files: it leaves none of them.
@@ -142,27 +132,24 @@ int Graft(const std::string& pathA, const std::string& pathB, const std::string&
   RemoveRunFilesWhenStopped();
   Listings listings = ReadListings(pathA, pathB, pathC);
 
-  int logFd = CreateReportFile(names.log, {&pathA, &pathB, &pathC});
-  if (logFd < 0) {
-    Say({"FAIL: Couldn't open ", names.log, " for writing!\r\n"});
-    return 1;
+  OutputFile logFile, rejectFile;
+  if (!OpenReport(logFile, names.log, {&pathA, &pathB, &pathC})) {
+    return Fail({"FAIL: Couldn't open ", names.log, " for writing!\r\n"});
   }
-  int rejectFd = CreateReportFile(names.reject, {&pathA, &pathB, &pathC});
-  if (rejectFd < 0) {
-    ::close(logFd);
+  if (!OpenReport(rejectFile, names.reject, {&pathA, &pathB, &pathC})) {
     return Fail({"FAIL: Couldn't open ", names.reject, " for writing!\r\n"});
   }
   // What is written for an LF listing gets its LF line ends back.
   bool lfLineEnds = listings.c->lfLineEnds;
-  Report report(logFd, rejectFd);
+  Report report(logFile.fd(), rejectFile.fd());
   if (lfLineEnds) {
     report.logFile.UseLfLineEnds();
     report.rejectFile.UseLfLineEnds();
   }
   MergeDocuments(*listings.a, *listings.b, *listings.c, report, options);
   Say(" Done.\r\n");
-  bool logWritten = FinishReport(report.logFile, logFd, names.log);
-  bool rejectWritten = FinishReport(report.rejectFile, rejectFd, names.reject);
+  bool logWritten = report.logFile.Flush() && logFile.Close();
+  bool rejectWritten = report.rejectFile.Flush() && rejectFile.Close();
   if (!logWritten || !rejectWritten) {
     return Fail({"FAIL: Couldn't write ", logWritten ? names.reject : names.log, "!\r\n"});
   }
@@ -172,7 +159,15 @@ int Graft(const std::string& pathA, const std::string& pathB, const std::string&
   if (lfLineEnds) output.buffer().UseLfLineEnds();
   Say({"Writing ", outputPath, "..."});
   listings.c->Write(output.buffer());
-  if (!output.Commit()) return Fail({"FAIL: Couldn't write ", outputPath, "!\r\n"});
+  if (!output.Close()) return Fail({"FAIL: Couldn't write ", outputPath, "!\r\n"});
+  // The reports first: when the output cannot be put in place, they are put
+  // back as they were.
+  const Placement placements[] = {logFile.ToPlace(report.logFile.total() != 0),
+                                  rejectFile.ToPlace(report.rejectFile.total() != 0), output.ToPlace(true)};
+  if (std::optional<size_t> failed = PlaceTogether(placements)) {
+    const std::string* placedNames[] = {&names.log, &names.reject, &outputPath};
+    return Fail({"FAIL: Couldn't write ", *placedNames[*failed], "!\r\n"});
+  }
   Say(" Done!\r\n");
   Say(Summary(report.patchedCount, report.failedCount));
   return 0;

@@ -13,7 +13,7 @@ struct Slot {
   volatile sig_atomic_t used;
 };
 
-// The log, the reject file and the temporary output.
+// The temporary files of the log, the reject file and the output.
 Slot slots[3];
 
 constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP};

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# Output and report files that cannot be written as asked: a full device, a
-# file-size limit halfway through, an output that is input C, a symbolic
-# link, report folders that do not exist, an output that is a folder, and
-# the permission bits of the output. Apart from /dev/full, everything happens
-# inside the test's own scratch folder.
+# Output and report files that cannot be written as asked, also by a second
+# run into the output of an earlier one (whose three files it must leave as
+# they were): a full device (/dev/full, and a small tmpfs mounted in the
+# scratch folder when mounting is allowed), a file-size limit halfway
+# through, an output that is input C, a symbolic link, report folders that
+# do not exist, an output that is a folder, and the permission bits of the
+# output. Apart from /dev/full, everything happens inside the test's own
+# scratch folder.
 source "$(dirname "$0")/lib.sh"
 
 small=$fixtures/small.il
@@ -94,6 +97,76 @@ grep -q "^Writing c.il... Done!" "$scratch/console" || fail "no output phase: $(
 expect_same "$small_mod" "$run/c.il"
 expect_files a.il b.il c.il
 
+# --- A second run into the output of an earlier one ------------------------------
+# A run that fails leaves the earlier run's output, log and reject file byte
+# for byte and no temporary file; one that succeeds replaces all three and
+# removes an earlier report that it does not keep.
+earlier_files() {  # folder
+  printf 'earlier output\r\n' > "$1/out.il"
+  printf 'FAIL: earlier log line\r\n' > "$1/out.log"
+  printf 'earlier reject\r\n' > "$1/out.rej"
+}
+earlier=$scratch/earlier
+mkdir "$earlier"
+earlier_files "$earlier"
+expect_earlier_files() {  # folder
+  for name in out.il out.log out.rej; do expect_same "$earlier/$name" "$1/$name"; done
+}
+
+begin "second run: file-size limit while writing the output"
+inputs "$small_mod" "$collision"
+earlier_files "$run"
+file_size_limit=1
+graft a.il b.il c.il out.il
+expect_status 1
+expect_console "${read_ok}Writing out.il...FAIL: Couldn't write out.il!\r\n"
+expect_earlier_files "$run"
+expect_files a.il b.il c.il out.il out.log out.rej
+
+cp "$small" "$scratch/small.il"
+for setup in "collision:out.il out.log out.rej" "small:out.il"; do
+  begin "second run that succeeds, release ${setup%%:*}"
+  inputs "$small_mod" "$scratch/${setup%%:*}.il"
+  earlier_files "$run"
+  graft a.il b.il c.il out.il
+  expect_status 0
+  # shellcheck disable=SC2086
+  expect_files a.il b.il c.il ${setup#*:}
+  for name in ${setup#*:}; do
+    cmp -s "$earlier/$name" "$run/$name" && fail "$name was not replaced"
+  done
+done
+
+# A full device: a small file system of its own (tmpfs), filled up after the
+# earlier files were written, but for the given number of pages.
+device=$scratch/device
+full_device() {  # pages left free
+  rm -rf "${device:?}"/*
+  earlier_files "$device"
+  dd if=/dev/zero of="$device/filler" bs=4096 2> /dev/null
+  truncate -s "-$(($1 * 4096))" "$device/filler"
+}
+mkdir "$device"
+if mount -t tmpfs -o size=256k ilgraft-test "$device" 2> /dev/null; then
+  trap 'umount "$device"; chmod -R u+rwx "$scratch" 2>/dev/null; rm -rf "$scratch"' EXIT
+  # No page left: writing the log fails. Two pages: the log and the reject
+  # file fit, the output does not.
+  for setup in "0:${read_ok}FAIL: Couldn't write $device/out.log!" \
+               "2:${read_ok}Writing $device/out.il...FAIL: Couldn't write $device/out.il!"; do
+    begin "second run onto a full device, ${setup%%:*} pages free"
+    inputs "$small_mod" "$collision"
+    full_device "${setup%%:*}"
+    graft a.il b.il c.il "$device/out.il"
+    expect_status 1
+    expect_console "${setup#*:}\r\n"
+    expect_earlier_files "$device"
+    [ "$(cd "$device" && ls -A | tr '\n' ' ')" = "filler out.il out.log out.rej " ] ||
+      fail "files left on the device: $(ls -A "$device")"
+  done
+else
+  echo "skipped: no tmpfs can be mounted here for a full device"
+fi
+
 # --- Symbolic links --------------------------------------------------------------
 begin "output through a link to an existing file"
 inputs
@@ -141,12 +214,14 @@ done
 begin "reject file that cannot be created"
 inputs
 cp "$scratch/old.il" "$run/out.il"
+cp "$earlier/out.log" "$run/out.log"
 mkdir "$run/out.rej"
 graft a.il b.il c.il out.il
 expect_status 1
 expect_console "Reading a.il... Done.\r\nReading b.il... Done.\r\nReading c.il... Done.\r\nComparing...FAIL: Couldn't open out.rej for writing!\r\n"
 expect_same "$scratch/old.il" "$run/out.il"
-expect_files a.il b.il c.il out.il out.rej
+expect_same "$earlier/out.log" "$run/out.log"
+expect_files a.il b.il c.il out.il out.log out.rej
 [ -z "$(ls -A "$run/out.rej")" ] || fail "something was written into out.rej/"
 
 # --- An output that is a folder --------------------------------------------------------
