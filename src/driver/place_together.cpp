@@ -25,13 +25,18 @@ struct Done {
 bool MoveAside(const std::string& target, std::string& aside) {
   struct stat info;
   if (::lstat(target.c_str(), &info) != 0) return errno == ENOENT;
-  if (!S_ISREG(info.st_mode)) return false;
+  if (!S_ISREG(info.st_mode)) {
+    errno = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
+    return false;
+  }
   std::string name = DirectoryOf(target) + "/.ilgraft-XXXXXX";
   int fd = ::mkostemp(name.data(), O_CLOEXEC);
   if (fd < 0) return false;
   ::close(fd);
   if (::rename(target.c_str(), name.c_str()) != 0) {
+    int error = errno;
     ::unlink(name.c_str());
+    errno = error;
     return false;
   }
   aside = name;
@@ -53,15 +58,16 @@ void Undo(const Done& step) {
 
 }  // namespace
 
-std::optional<size_t> PlaceTogether(std::span<const Placement> placements) {
+std::optional<PlacementFailure> PlaceTogether(std::span<const Placement> placements) {
   StopSignalsHeld held;
   std::vector<Done> steps;
   for (size_t i = 0; i < placements.size(); ++i) {
     if (placements[i].temporary.empty()) continue;
     steps.push_back({&placements[i], {}, false});
     if (Place(steps.back())) continue;
+    int error = errno;
     for (auto step = steps.rbegin(); step != steps.rend(); ++step) Undo(*step);
-    return i;
+    return PlacementFailure{i, error};
   }
   for (const Done& step : steps) {
     if (!step.aside.empty()) ::unlink(step.aside.c_str());

@@ -18,6 +18,10 @@ struct Placement {
 // fails, none (the earlier ones are undone, every target holds again what it
 // held before). Each target that exists is first moved aside to a name
 // beside it, so that it can be put back; the stopping signals are held
-// meanwhile. On success the run's files stay (run_files.h). Answers the index
-// of the placement that failed.
-std::optional<size_t> PlaceTogether(std::span<const Placement> placements);
+// meanwhile. On success the run's files stay (run_files.h). Answers which
+// placement failed, and why.
+struct PlacementFailure {
+  size_t index;
+  int error;
+};
+std::optional<PlacementFailure> PlaceTogether(std::span<const Placement> placements);

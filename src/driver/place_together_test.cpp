@@ -66,7 +66,7 @@ TEST(PlaceTogether, AFailedPlacementPutsBackWhatTheEarlierOnesReplacedOrRemoved)
       {folder.Write("t2", ""), (folder.path / "out.rej").string(), false},
       {(folder.path / "missing").string(), (folder.path / "out.il").string(), true},
   };
-  EXPECT_EQ(PlaceTogether(placements), 2u);
+  EXPECT_EQ(PlaceTogether(placements)->index, 2u);
   EXPECT_EQ(folder.Read("out.il"), "old output");
   EXPECT_EQ(folder.Read("out.log"), "old log");
   EXPECT_EQ(folder.Read("out.rej"), "old rejects");
@@ -80,6 +80,6 @@ TEST(PlaceTogether, ANewFileIsRemovedAgainWhenALaterPlacementFails) {
       {folder.Write("t1", "new log"), (folder.path / "out.log").string(), true},
       {(folder.path / "missing").string(), (folder.path / "out.il").string(), true},
   };
-  EXPECT_EQ(PlaceTogether(placements), 1u);
+  EXPECT_EQ(PlaceTogether(placements)->index, 1u);
   EXPECT_EQ(folder.Names(), std::set<std::string>{});
 }

@@ -5,7 +5,7 @@
 #include <string>
 
 // The files that a run creates: the temporary files of its output and its
-// two reports. Until they are put in place they are the run's alone: a run
+// three reports. Until they are put in place they are the run's alone: a run
 // that fails or is stopped by a signal removes them, so that it leaves
 // nothing behind and the files they were to replace as they were. Their paths are kept in static storage, where a signal
 // handler can reach them.

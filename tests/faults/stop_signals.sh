@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A run stopped by SIGTERM, SIGINT or SIGHUP, while it reads or while it
 # writes the output, leaves what was there before it byte for byte (the
-# output, log and reject file of an earlier run, or nothing) and none of its
+# output and the reports of an earlier run, or nothing) and none of its
 # temporary files. It ends as the signal ends a process (status 128 + the
 # signal's number). A signal that the caller ignores (as nohup does with
 # SIGHUP) stays ignored.
@@ -33,7 +33,7 @@ inputs "$collision"
 graft a.il b.il c.il out.il
 expect_status 0
 mkdir "$scratch/earlier"
-cp "$run/out.il" "$run/out.log" "$run/out.rej" "$scratch/earlier/"
+cp "$run/out.il" "$run/out.log" "$run/out.rej" "$run/out.diff" "$scratch/earlier/"
 
 # Starts ilgraft in the background with the signal dispositions given to
 # env, and waits until its console shows the given text.
@@ -66,8 +66,8 @@ for signal in TERM INT HUP; do
       status=$?
       expect_status $((128 + $(kill -l "$signal")))
       if [ "$before" = earlier ]; then
-        for name in out.il out.log out.rej; do expect_same "$scratch/earlier/$name" "$run/$name"; done
-        expect_files a.il b.il c.il out.il out.log out.rej
+        for name in out.il out.log out.rej out.diff; do expect_same "$scratch/earlier/$name" "$run/$name"; done
+        expect_files a.il b.il c.il out.il out.log out.rej out.diff
       else
         expect_files a.il b.il c.il
       fi
@@ -82,7 +82,7 @@ start_until "Writing out.il..." --ignore-signal=HUP && kill -s HUP "$pid"
 wait "$pid"
 status=$?
 expect_status 0
-expect_files a.il b.il c.il out.il out.log out.rej
+expect_files a.il b.il c.il out.il out.log out.rej out.diff
 expect_same "$scratch/earlier/out.log" "$run/out.log"
 cmp -s "$scratch/earlier/out.il" "$run/out.il" && fail "the output was not replaced"
 
