@@ -81,7 +81,7 @@ std::string ScratchFolder() {
 // does not read, or the output listing and the two reports.
 struct Outcome {
   std::optional<std::string> fatal;
-  std::string output, log, reject;
+  std::string output, log, reject, diff;
   // Whether the output, read as the command reads it, gives the tree it was
   // written from.
   bool readsBack = false;
@@ -136,6 +136,7 @@ Outcome GraftInMemory(const Listings& listings) {
   outcome.output = AsWritten(*c, crlfOutput);
   outcome.log = AsWritten(*c, report.logFile.contents());
   outcome.reject = AsWritten(*c, report.rejectFile.contents());
+  outcome.diff = AsWritten(*c, report.diffFile.contents());
   // The merged listing must read back into the tree it was written from,
   // so that it can be grafted again; that holds when its classes are closed.
   if (!AllClassesClosed(*c)) return outcome;
@@ -219,14 +220,15 @@ void CheckCommandRun(const Listings& listings, const Outcome& expected) {
     ExpectFile(folder + "/Out.il", expected.output, "the output listing");
     ExpectReport(folder + "/out.log", expected.log, "the log");
     ExpectReport(folder + "/out.rej", expected.reject, "the reject file");
+    ExpectReport(folder + "/out.diff", expected.diff, "the diff file");
     for (const std::string& name : left) {
       if (name != "a.il" && name != "b.il" && name != "c.il" && name != "Out.il" && name != "out.log" &&
-          name != "out.rej") {
+          name != "out.rej" && name != "out.diff") {
         FuzzFail("the run left a stray file", name);
       }
     }
   }
-  for (const char* name : {"a.il", "b.il", "c.il", "Out.il", "out.log", "out.rej"}) {
+  for (const char* name : {"a.il", "b.il", "c.il", "Out.il", "out.log", "out.rej", "out.diff"}) {
     ::unlink((folder + "/" + name).c_str());
   }
 }

@@ -20,7 +20,7 @@ cmake --build build --target ilgraft -j"$(nproc)" > "$build_log" 2>&1 ||
 
 mkdir -p build/example
 build/ilgraft examples/prepatch.il examples/mod.il examples/stockpatched.il build/example/patched.il
-for report in build/example/patched.log build/example/patched.rej; do
+for report in build/example/patched.log build/example/patched.rej build/example/patched.diff; do
   if [ -f "$report" ]; then
     printf '\n%s:\n' "$report"
     cat "$report"

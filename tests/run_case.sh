@@ -9,6 +9,7 @@
 #   out.il       the output listing (absent: no output may be written)
 #   out.log      the log (absent: no log may be left)
 #   out.rej      the reject file (absent: no reject file may be left)
+#   out.diff     the diff file (absent: no diff file may be left)
 set -u
 ilgraft=$1
 case_dir=$2
@@ -22,7 +23,7 @@ cd "$scratch" || exit 1
 echo "$?" > status
 
 failed=0
-for name in console.txt status out.il out.log out.rej; do
+for name in console.txt status out.il out.log out.rej out.diff; do
   expected="$case_dir/expected/$name"
   if [ -f "$expected" ]; then
     if ! cmp -s "$expected" "$name"; then

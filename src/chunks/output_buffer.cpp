@@ -111,6 +111,7 @@ void OutputBuffer::WriteAll(std::string_view bytes) {
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
       failed_ = true;
+      error_ = n < 0 ? errno : ENOSPC;
       break;
     }
     done += static_cast<size_t>(n);

@@ -41,6 +41,8 @@ class OutputBuffer {
   // Writes out what is buffered. False when any write so far has failed.
   bool Flush();
   bool failed() const { return failed_; }
+  // The system's error number of the failed write.
+  int error() const { return error_; }
   // Bytes put so far, written or not.
   unsigned long long total() const { return total_; }
   // The bytes kept in memory (everything, when there is no descriptor).
@@ -53,6 +55,7 @@ class OutputBuffer {
   int fd_ = -1;
   bool lfLineEnds_ = false;
   bool failed_ = false;
+  int error_ = 0;
   unsigned long long total_ = 0;
   char last_ = '\n';
   std::string buffer_;

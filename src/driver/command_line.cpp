@@ -2,20 +2,20 @@
 
 CommandLine ParseCommandLine(int argc, char* const* argv) {
   CommandLine line;
-  std::span<char* const> arguments(argv + 1, argc - 1);
-  size_t taken = 0;
-  // Options stand before the first path; from there on nothing is one, so a
-  // path that begins with "--" can still be given after the first path.
-  for (; taken < arguments.size(); ++taken) {
-    std::string_view argument = arguments[taken];
-    if (!argument.starts_with("--")) break;
-    if (argument == "--carry-new") {
+  bool optionsEnded = false;
+  // Options may stand before, between or after the paths; after "--" nothing
+  // is one, so that a path that begins with "--" can be given.
+  for (std::string_view argument : std::span<char* const>(argv + 1, argc - 1)) {
+    if (optionsEnded || !argument.starts_with("--")) {
+      line.paths.push_back(argument);
+    } else if (argument == "--") {
+      optionsEnded = true;
+    } else if (argument == "--carry-new") {
       line.options.carryNew = true;
     } else {
       line.unknownOption = argument;
       return line;
     }
   }
-  line.paths = arguments.subspan(taken);
   return line;
 }

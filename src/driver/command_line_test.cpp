@@ -23,31 +23,42 @@ std::vector<std::string> Paths(const CommandLine& line) { return {line.paths.beg
 
 }  // namespace
 
-TEST(CommandLine, OptionsStandBeforeThePathsAndMayRepeat) {
-  Arguments plain({"a", "b", "c", "out"});
-  EXPECT_FALSE(plain.Parse().options.carryNew);
-  EXPECT_EQ(Paths(plain.Parse()), (std::vector<std::string>{"a", "b", "c", "out"}));
-
-  Arguments carry({"--carry-new", "--carry-new", "a", "--carry-new", "c"});
-  CommandLine line = carry.Parse();
-  EXPECT_TRUE(line.options.carryNew);
-  EXPECT_FALSE(line.unknownOption);
-  EXPECT_EQ(Paths(line), (std::vector<std::string>{"a", "--carry-new", "c"}));
+TEST(CommandLine, OptionsStandAnywhereAndMayRepeatUntilDoubleDash) {
+  struct Case {
+    std::vector<std::string> arguments;
+    bool carryNew;
+    std::vector<std::string> paths;
+  };
+  for (const Case& test : std::vector<Case>{
+           {{"a", "b", "c", "out"}, false, {"a", "b", "c", "out"}},
+           {{"--carry-new", "a", "b", "c", "out"}, true, {"a", "b", "c", "out"}},
+           {{"a", "b", "--carry-new", "c", "out"}, true, {"a", "b", "c", "out"}},
+           {{"a", "b", "c", "out", "--carry-new", "--carry-new"}, true, {"a", "b", "c", "out"}},
+           // After "--" nothing is an option, not even "--" itself.
+           {{"--carry-new", "--", "--a", "b", "--", "--carry-new"}, true, {"--a", "b", "--", "--carry-new"}},
+           {{"a", "-", "-h", "--"}, false, {"a", "-", "-h"}},
+       }) {
+    Arguments arguments(test.arguments);
+    CommandLine line = arguments.Parse();
+    EXPECT_FALSE(line.unknownOption) << test.arguments[0];
+    EXPECT_EQ(line.options.carryNew, test.carryNew) << test.arguments[0];
+    EXPECT_EQ(Paths(line), test.paths);
+  }
 }
 
-TEST(CommandLine, TheFirstUnknownOptionIsReportedBeforeThePathsAreCounted) {
+TEST(CommandLine, TheFirstUnknownOptionAnywhereBeforeDoubleDashIsReported) {
   struct Case {
     std::vector<std::string> arguments;
     std::string unknown;
   };
   for (const Case& test : std::vector<Case>{{{"--carry"}, "--carry"},
-                                            {{"--carry-new", "--", "a", "b", "c", "d"}, "--"},
+                                            {{"a", "b", "c", "d", "--carry", "--x"}, "--carry"},
                                             {{"--help", "--version", "a", "b", "c", "d"}, "--help"},
-                                            {{"--version"}, "--version"}}) {
+                                            {{"a", "--version"}, "--version"}}) {
     Arguments arguments(test.arguments);
     CommandLine line = arguments.Parse();
     ASSERT_TRUE(line.unknownOption) << test.unknown;
     EXPECT_EQ(*line.unknownOption, test.unknown);
   }
-  EXPECT_FALSE(Arguments({"-h", "b", "c"}).Parse().unknownOption);
+  EXPECT_FALSE(Arguments({"a", "--", "--carry"}).Parse().unknownOption);
 }

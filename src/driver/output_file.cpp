@@ -10,14 +10,14 @@
 
 #include "driver/run_files.h"
 
-namespace {
-
 std::string DirectoryOf(const std::string& path) {
   size_t slash = path.rfind('/');
   if (slash == std::string::npos) return ".";
   if (slash == 0) return "/";
   return path.substr(0, slash);
 }
+
+namespace {
 
 // Follows symbolic links to the path they finally name (which may not exist yet).
 std::string ResolveLinks(std::string path) {
@@ -46,24 +46,39 @@ OutputFile::~OutputFile() {
   if (!temporary_.empty()) RemoveRunFile(temporary_);
 }
 
+std::string FolderOf(const std::string& path) { return DirectoryOf(ResolveLinks(path)); }
+
+int FolderError(const std::string& path) {
+  if (path.empty()) return ENOENT;
+  struct stat info;
+  if (::stat(FolderOf(path).c_str(), &info) != 0) return errno;
+  return S_ISDIR(info.st_mode) ? 0 : ENOTDIR;
+}
+
 bool OutputFile::Open(const std::string& path) {
+  error_ = OpenTarget(path);
+  return error_ == 0;
+}
+
+int OutputFile::OpenTarget(const std::string& path) {
   target_ = ResolveLinks(path);
+  if (target_.empty()) return ENOENT;
   struct stat info;
   bool exists = ::stat(target_.c_str(), &info) == 0;
-  if (!exists && errno != ENOENT) return false;
-  if (exists && S_ISDIR(info.st_mode)) return false;
+  if (!exists && errno != ENOENT) return errno;
+  if (exists && S_ISDIR(info.st_mode)) return EISDIR;
   if (exists && !S_ISREG(info.st_mode)) {
     fd_ = ::open(target_.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-    if (fd_ < 0) return false;
+    if (fd_ < 0) return errno;
     buffer_.emplace(fd_);
-    return true;
+    return 0;
   }
-  if (exists && ::access(target_.c_str(), W_OK) != 0) return false;
+  if (exists && ::access(target_.c_str(), W_OK) != 0) return errno;
   std::string pattern = DirectoryOf(target_) + "/.ilgraft-XXXXXX";
   {
     StopSignalsHeld held;
     fd_ = ::mkostemp(pattern.data(), O_CLOEXEC);
-    if (fd_ < 0) return false;
+    if (fd_ < 0) return errno;
     TrackRunFile(pattern);
   }
   temporary_ = pattern;
@@ -75,17 +90,17 @@ bool OutputFile::Open(const std::string& path) {
     ::fchmod(fd_, DefaultMode());
   }
   buffer_.emplace(fd_);
-  return true;
+  return 0;
 }
 
-bool OutputFile::Commit() {
-  bool written = buffer_->Flush();
+bool OutputFile::Close(const OutputBuffer* written) {
+  if (!written) written = &*buffer_;
+  bool flushed = buffer_->Flush() && !written->failed();
+  if (!flushed) error_ = written->failed() ? written->error() : buffer_->error();
   bool closed = ::close(fd_) == 0;
+  if (flushed && !closed) error_ = errno;
   fd_ = -1;
-  if (!written || !closed) return false;
-  StopSignalsHeld held;
-  if (!temporary_.empty() && ::rename(temporary_.c_str(), target_.c_str()) != 0) return false;
-  temporary_.clear();
-  KeepRunFiles();
-  return true;
+  return flushed && closed;
 }
+
+Placement OutputFile::ToPlace(bool keep) const { return {temporary_, target_, keep}; }

@@ -4,14 +4,23 @@
 #include <string>
 
 #include "chunks/output_buffer.h"
+#include "driver/place_together.h"
 
-// The output listing, written so that a failed run never leaves a partial
-// file and never damages the file it was to replace: the bytes go to a new
-// temporary file beside the target, which is renamed onto it only after
-// everything was written and closed. Devices and pipes are written directly.
-// A symbolic link is followed; the link stays and its target is replaced.
-// The temporary file is one of the run's files (run_files.h), which a stopped
-// or failed run removes.
+// The folder part of a path: "." when it has none.
+std::string DirectoryOf(const std::string& path);
+// The folder in which a file at `path` is made, symbolic links followed.
+std::string FolderOf(const std::string& path);
+// Why no file can be made at `path` because of its folder (missing, or no
+// folder), or because the path is empty; 0 when nothing is known against it.
+int FolderError(const std::string& path);
+
+// The output listing or a report, written so that a failed run never leaves
+// a partial file and never damages the file it was to replace: the bytes go
+// to a new temporary file beside the target, which is put onto it only after
+// the run's files were all written and closed (place_together.h). Devices and
+// pipes are written directly. A symbolic link is followed; the link stays
+// and its target is replaced. The temporary file is one of the run's files
+// (run_files.h), which a stopped or failed run removes.
 class OutputFile {
  public:
   OutputFile() = default;
@@ -21,15 +30,26 @@ class OutputFile {
   ~OutputFile();
 
   // False when the path cannot be written: a directory, a file that may not
-  // be written, or a directory where no temporary file can be made.
+  // be written, or a directory where no temporary file can be made; error()
+  // then says why.
   bool Open(const std::string& path);
+  int fd() const { return fd_; }
   OutputBuffer& buffer() { return *buffer_; }
-  // Writes out the rest, closes and puts the file in place; from then on
-  // the run's files stay (see run_files.h). False on any error.
-  bool Commit();
+  // Writes out the rest of buffer() and closes the file. False on any error,
+  // also one of `written`, a buffer of the caller's that wrote to fd() and
+  // was flushed before.
+  bool Close(const OutputBuffer* written = nullptr);
+  // The system's error number of the failed Open or Close.
+  int error() const { return error_; }
+  // What is to become of the file when the run succeeds; `keep` false for a
+  // report that stayed empty.
+  Placement ToPlace(bool keep) const;
 
  private:
+  int OpenTarget(const std::string& path);
+
   int fd_ = -1;
+  int error_ = 0;
   std::string target_;
   std::string temporary_;  // empty when writing directly
   std::optional<OutputBuffer> buffer_;

@@ -9,5 +9,5 @@ ReportNames MakeReportNames(const std::string& outputPath) {
   }
   std::string stem = lowered;
   if (stem.ends_with(".il")) stem.resize(stem.size() - 3);
-  return {stem + ".log", stem + ".rej"};
+  return {stem + ".log", stem + ".rej", stem + ".diff"};
 }

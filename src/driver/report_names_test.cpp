@@ -19,6 +19,7 @@ TEST(ReportNames, LowersTheFileNameAndReplacesOrAppendsTheEnding) {
     ReportNames names = MakeReportNames(c.output);
     EXPECT_EQ(names.log, c.log) << c.output;
     EXPECT_EQ(names.reject, c.reject) << c.output;
+    EXPECT_EQ(names.diff, std::string(c.reject, std::string_view(c.reject).size() - 3) + "diff") << c.output;
   }
 }
 

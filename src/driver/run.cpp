@@ -1,17 +1,24 @@
 #include "driver/run.h"
 
-#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <new>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <utility>
 
+#include "driver/closing_lines.h"
 #include "driver/command_line.h"
 #include "driver/output_file.h"
 #include "driver/output_is_listing.h"
+#include "driver/place_together.h"
 #include "driver/report_names.h"
 #include "driver/run_files.h"
 #include "driver/shrunk_input.h"
@@ -29,10 +36,10 @@ constexpr std::string_view kUsage = "Syntax: ilgraft [--carry-new] <prepatch> <m
 constexpr std::string_view kHelp =
     "Carries a modification of an IL assembler listing over onto a new release.\r\n"
     "\r\n"
-    "  <prepatch>      listing of the release that the mod was made against\r\n"
-    "  <mod>           that listing with the mod applied\r\n"
-    "  <stockpatched>  listing of the new release\r\n"
-    "  <output>        where the new release with the mod applied is written\r\n"
+    "  <prepatch>      A: listing of the release that the mod was made against\r\n"
+    "  <mod>           B: that listing with the mod applied\r\n"
+    "  <stockpatched>  C: listing of the new release\r\n"
+    "  <output>        where C with the mod applied is written\r\n"
     "  --carry-new     also carry what the mod added where it would be rejected:\r\n"
     "                  a class that neither release has is copied in whole, and\r\n"
     "                  new members and classes go after the nearest earlier\r\n"
@@ -43,10 +50,45 @@ constexpr std::string_view kHelp =
     "                  release already has is left as it is: a WARN line when it\r\n"
     "                  equals the mod's, a FAIL line (collision) otherwise; a\r\n"
     "                  top-level one is merged member by member.\r\n"
+    "Options may stand before, between or after the paths; \"--\" ends them.\r\n"
     "\r\n"
     "Changes that cannot be applied are logged as FAIL lines in <output> with\r\n"
     "\".il\" replaced by \".log\" (or \".log\" appended), and the rejected chunks are\r\n"
-    "written to the matching \".rej\" file. Empty report files are removed.\r\n";
+    "written to the matching \".rej\" file; for each collision, \".diff\" holds what\r\n"
+    "the mod changed in that member (A's against B's). Empty report files are\r\n"
+    "removed.\r\n"
+    "\r\n"
+    "Log lines and what to do:\r\n"
+    "  FAIL: Method X has a collision!      B and C both changed it: C's stays;\r\n"
+    "    (also Field, Property, Event,      redo the mod's change (in .diff) on\r\n"
+    "    Class Outer/Inner)                 C's member by hand\r\n"
+    "  FAIL: Method X has stack size alteration 2(4)->8!\r\n"
+    "                                       give the member you redo that .maxstack\r\n"
+    "  FAIL: Method X no longer exists in C!\r\n"
+    "                                       C dropped what the mod changed: redo\r\n"
+    "                                       the change where C moved that code\r\n"
+    "  FAIL: Method X couldn't be spliced!  a new member whose neighbour C lacks:\r\n"
+    "                                       paste it from .rej, or use --carry-new\r\n"
+    "  FAIL: Class X has no counterpart in A.\r\n"
+    "                                       a new class: use --carry-new, or paste\r\n"
+    "                                       it from .rej\r\n"
+    "  FAIL: Class X couldn't be spliced!   paste it from .rej\r\n"
+    "  FAIL: Access modifiers for X cannot be patched!\r\n"
+    "  FAIL: Implementations & Extends for X cannot be patched!\r\n"
+    "                                       edit the class header in <output>\r\n"
+    "  FAIL: Unable to splice in reference to X, couldn't find splice location.\r\n"
+    "  FAIL: Reference X changed by the mod cannot be patched!\r\n"
+    "                                       paste the .assembly extern from .rej\r\n"
+    "  FAIL: Class X was deleted by the mod but stays in C!\r\n"
+    "    (also members, Reference X)        delete it from <output> if need be\r\n"
+    "  FAIL: Line added by the mod to class X cannot be patched: ...\r\n"
+    "                                       add the line there in <output>\r\n"
+    "  FAIL: Line removed by the mod from class X stays in C: ...\r\n"
+    "                                       remove it from <output> if need be\r\n"
+    "  WARN: Method X was removed in C!     nothing: the mod left it alone\r\n"
+    "  WARN: Method X already exists in C!  nothing: C has the same new member\r\n"
+    "  WARN: Method X already has the mod's change in C!\r\n"
+    "                                       nothing: C made the same change\r\n";
 
 void Say(std::string_view text) {
   std::fwrite(text.data(), 1, text.size(), stdout);
@@ -58,32 +100,45 @@ void Say(std::initializer_list<std::string_view> pieces) {
   std::fflush(stdout);
 }
 
-// Creates (or empties) a report file, one of the run's files; -1 when it
-// cannot, or when the name is that of an input listing, which emptying would
-// destroy.
-int CreateReportFile(const std::string& path, std::initializer_list<const std::string*> inputs) {
-  for (const std::string* input : inputs) {
-    if (SameFile(path, *input)) return -1;
-  }
-  StopSignalsHeld held;
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd >= 0) TrackRunFile(path);
-  return fd;
-}
-
-// Flushes and closes one report, then removes it when nothing was written.
-bool FinishReport(OutputBuffer& buffer, int fd, const std::string& path) {
-  bool written = buffer.Flush();
-  bool closed = ::close(fd) == 0;
-  if (written && closed && buffer.total() == 0) RemoveRunFile(path);
-  return written && closed;
-}
+// The system's reason for a failed open or write, on a line of its own.
+std::string Reason(int error) { return std::string(std::strerror(error)) + "\r\n"; }
 
 // Ends a run that failed after it made files: it leaves none of them.
 int Fail(std::initializer_list<std::string_view> message) {
   RemoveRunFiles();
   Say(message);
   return 1;
+}
+
+// The three reports, each written to a temporary file until the run succeeds.
+struct ReportFiles {
+  OutputFile log, reject, diff;
+};
+
+// Opens the reports; the message of the first that cannot be opened, or
+// whose name is that of an input listing, which the report would replace.
+std::optional<std::string> OpenReports(ReportFiles& files, const ReportNames& names,
+                                       std::initializer_list<const std::string*> inputs) {
+  for (auto [file, name] : {std::pair{&files.log, &names.log}, {&files.reject, &names.reject},
+                            {&files.diff, &names.diff}}) {
+    std::string failed = "FAIL: Couldn't open " + *name + " for writing!\r\n";
+    for (const std::string* input : inputs) {
+      if (SameFile(*name, *input)) return failed + "It is one of the input listings.\r\n";
+    }
+    if (!file->Open(*name)) return failed + Reason(file->error());
+  }
+  return std::nullopt;
+}
+
+// Writes out and closes the reports; the message of the first that fails.
+std::optional<std::string> CloseReports(ReportFiles& files, const ReportNames& names, Report& report) {
+  for (auto [file, buffer, name] : {std::tuple{&files.log, &report.logFile, &names.log},
+                                    {&files.reject, &report.rejectFile, &names.reject},
+                                    {&files.diff, &report.diffFile, &names.diff}}) {
+    buffer->Flush();
+    if (!file->Close(buffer)) return "FAIL: Couldn't write " + *name + "!\r\n" + Reason(file->error());
+  }
+  return std::nullopt;
 }
 
 struct Listings {
@@ -121,7 +176,8 @@ int Graft(const std::string& pathA, const std::string& pathB, const std::string&
           const std::string& outputPath, const MergeOptions& options) {
   for (const std::string* path : {&pathA, &pathB, &pathC}) {
     if (!CanOpenForReading(*path)) {
-      Say({"Failed to open ", *path, "\r\n."});
+      int error = errno;
+      Say({"Failed to open ", *path, "\r\n.\r\n", Reason(error)});
       return 1;
     }
   }
@@ -135,44 +191,53 @@ int Graft(const std::string& pathA, const std::string& pathB, const std::string&
     Say({"FAIL: ", outputPath, " is a compiled assembly; ilgraft writes a listing and does not overwrite it!\r\n"});
     return 1;
   }
+  // Found before the listings are read, which takes a while for large ones.
+  if (int error = FolderError(outputPath)) {
+    std::string folder = outputPath.empty() ? "" : FolderOf(outputPath) + ": ";
+    Say({"FAIL: Couldn't open ", outputPath, " for writing!\r\n", folder, Reason(error)});
+    return 1;
+  }
   ReportNames names = MakeReportNames(outputPath);
   EndRunCleanlyIfAnInputShrinks();
   RemoveRunFilesWhenStopped();
   Listings listings = ReadListings(pathA, pathB, pathC);
 
-  int logFd = CreateReportFile(names.log, {&pathA, &pathB, &pathC});
-  if (logFd < 0) {
-    Say({"FAIL: Couldn't open ", names.log, " for writing!\r\n"});
-    return 1;
-  }
-  int rejectFd = CreateReportFile(names.reject, {&pathA, &pathB, &pathC});
-  if (rejectFd < 0) {
-    ::close(logFd);
-    return Fail({"FAIL: Couldn't open ", names.reject, " for writing!\r\n"});
-  }
+  ReportFiles files;
+  if (std::optional<std::string> failed = OpenReports(files, names, {&pathA, &pathB, &pathC})) return Fail({*failed});
   // What is written for an LF listing gets its LF line ends back.
   bool lfLineEnds = listings.c->lfLineEnds;
-  Report report(logFd, rejectFd);
+  Report report(files.log.fd(), files.reject.fd(), files.diff.fd());
   if (lfLineEnds) {
     report.logFile.UseLfLineEnds();
     report.rejectFile.UseLfLineEnds();
+    report.diffFile.UseLfLineEnds();
   }
   MergeDocuments(*listings.a, *listings.b, *listings.c, report, options);
   Say(" Done.\r\n");
-  bool logWritten = FinishReport(report.logFile, logFd, names.log);
-  bool rejectWritten = FinishReport(report.rejectFile, rejectFd, names.reject);
-  if (!logWritten || !rejectWritten) {
-    return Fail({"FAIL: Couldn't write ", logWritten ? names.reject : names.log, "!\r\n"});
-  }
+  if (std::optional<std::string> failed = CloseReports(files, names, report)) return Fail({*failed});
 
   OutputFile output;
-  if (!output.Open(outputPath)) return Fail({"FAIL: Couldn't open ", outputPath, " for writing!\r\n"});
+  if (!output.Open(outputPath)) {
+    return Fail({"FAIL: Couldn't open ", outputPath, " for writing!\r\n", Reason(output.error())});
+  }
   if (lfLineEnds) output.buffer().UseLfLineEnds();
   Say({"Writing ", outputPath, "..."});
   listings.c->Write(output.buffer());
-  if (!output.Commit()) return Fail({"FAIL: Couldn't write ", outputPath, "!\r\n"});
+  if (!output.Close()) return Fail({"FAIL: Couldn't write ", outputPath, "!\r\n", Reason(output.error())});
+  // The reports first: when the output cannot be put in place, they are put
+  // back as they were.
+  KeptReports kept{report.logFile.total() != 0 ? &names.log : nullptr,
+                   report.rejectFile.total() != 0 ? &names.reject : nullptr,
+                   report.diffFile.total() != 0 ? &names.diff : nullptr};
+  const Placement placements[] = {files.log.ToPlace(kept.log), files.reject.ToPlace(kept.reject),
+                                  files.diff.ToPlace(kept.diff), output.ToPlace(true)};
+  if (std::optional<PlacementFailure> failed = PlaceTogether(placements)) {
+    const std::string* placedNames[] = {&names.log, &names.reject, &names.diff, &outputPath};
+    return Fail({"FAIL: Couldn't write ", *placedNames[failed->index], "!\r\n", Reason(failed->error)});
+  }
   Say(" Done!\r\n");
   Say(Summary(report.patchedCount, report.failedCount));
+  Say(ClosingLines(report, options, kept));
   return 0;
 }
 
@@ -200,7 +265,8 @@ int Run(int argc, char** argv) {
     return 1;
   }
   try {
-    return Graft(line.paths[0], line.paths[1], line.paths[2], line.paths[3], line.options);
+    return Graft(std::string(line.paths[0]), std::string(line.paths[1]), std::string(line.paths[2]),
+                 std::string(line.paths[3]), line.options);
   } catch (const ReadError& error) {
     Say(error.message);
   } catch (const std::bad_alloc&) {

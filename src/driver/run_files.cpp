@@ -13,8 +13,8 @@ struct Slot {
   volatile sig_atomic_t used;
 };
 
-// The log, the reject file and the temporary output.
-Slot slots[3];
+// The temporary files of the log, the reject file, the diff file and the output.
+Slot slots[4];
 
 constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP};
 

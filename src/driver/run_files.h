@@ -4,10 +4,10 @@
 
 #include <string>
 
-// The files that a run creates: its two report files and the temporary file
-// of the output. Until the output is in place they are the run's alone: a run
+// The files that a run creates: the temporary files of its output and its
+// three reports. Until they are put in place they are the run's alone: a run
 // that fails or is stopped by a signal removes them, so that it leaves
-// nothing behind. Their paths are kept in static storage, where a signal
+// nothing behind and the files they were to replace as they were. Their paths are kept in static storage, where a signal
 // handler can reach them.
 
 void TrackRunFile(const std::string& path);
@@ -15,7 +15,7 @@ void TrackRunFile(const std::string& path);
 void RemoveRunFile(const std::string& path);
 // Removes every tracked file. Safe to call from a signal handler.
 void RemoveRunFiles();
-// The output is in place: the files are the run's result and stay.
+// The files are in place: they are the run's result and stay.
 void KeepRunFiles();
 
 // SIGINT, SIGTERM and SIGHUP remove the tracked files and then end the
@@ -25,8 +25,8 @@ void KeepRunFiles();
 void RemoveRunFilesWhenStopped();
 
 // Holds off the stopping signals for its lifetime, so that none comes
-// between creating a file and tracking it, or between putting the output in
-// place and keeping the run's files.
+// between creating a file and tracking it, or while the run's files are put
+// in place.
 class StopSignalsHeld {
  public:
   StopSignalsHeld();

@@ -38,7 +38,7 @@ TEST(ShrunkInput, AnInputCutShortWhileInUseEndsTheRunAndLeavesNoPartialOutput) {
         if (!listing || !output.Open((folder / "out.il").string())) std::exit(2);
         fs::resize_file(input, 0);
         output.buffer().Put(listing->view());  // touches the pages the file no longer has
-        output.Commit();
+        output.Close();
         std::exit(0);
       },
       ::testing::ExitedWithCode(1), "");

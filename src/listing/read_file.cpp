@@ -11,8 +11,11 @@ int OpenReadable(const std::string& path, int flags = 0) {
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | flags);
   if (fd < 0) return -1;
   struct stat info;
-  if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+  bool statted = ::fstat(fd, &info) == 0;
+  if (!statted || S_ISDIR(info.st_mode)) {
+    int error = statted ? EISDIR : errno;
     ::close(fd);
+    errno = error;
     return -1;
   }
   return fd;

@@ -7,7 +7,7 @@
 #include "chunks/byte_buffer.h"
 
 // Whether the path names something that can be opened and read as a file
-// (a directory cannot).
+// (a directory cannot); when not, errno holds the reason.
 bool CanOpenForReading(const std::string& path);
 
 // Whether the path names a regular file whose first bytes are `prefix`.

@@ -27,6 +27,7 @@ void CarryNewNestedClass(const ClassChunk& b, const ClassChunk& n, ClassChunk& c
     } else {
       report.Log({"FAIL: Class ", b.name.view(), "/", n.name.view(), " has a collision!\r\n"});
       Reject(report, n);
+      WriteModsChange(report, nullptr, n);
     }
     return;
   }

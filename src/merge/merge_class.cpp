@@ -84,6 +84,7 @@ void MergeNewMember(Member& n, ClassChunk* c, Report& report, const MergeOptions
       } else {
         report.Log({"FAIL: ", MemberLabel(n), " has a collision!\r\n"});
         Reject(report, n);
+        WriteModsChange(report, nullptr, n);
       }
       return;
     }
@@ -98,6 +99,8 @@ void MergeNewMember(Member& n, ClassChunk* c, Report& report, const MergeOptions
       ++report.patchedCount;
       return;
     }
+    // Placed after its nearest earlier neighbour instead, it would have gone in.
+    report.carryNewWouldCarry += !options.carryNew;
   }
   report.Log({"FAIL: ", MemberLabel(n), " couldn't be spliced!\r\n"});
   Reject(report, n);
@@ -142,12 +145,14 @@ void MergeMember(const ClassChunk* a, Member& n, ClassChunk* c, Report& report, 
   }
   report.Log({"FAIL: ", MemberLabel(n), " has a collision!\r\n"});
   if constexpr (isMethod) {
+    ++report.methodCollisions;
     if (original->maxStack != n.maxStack || release->maxStack < n.maxStack) {
       report.Log({"FAIL: Method ", n.endName.view(), " has stack size alteration ", Number(original->maxStack),
                   "(", Number(release->maxStack), ")->", Number(n.maxStack), "!\r\n"});
     }
   }
   Reject(report, n);
+  WriteModsChange(report, original, n);
 }
 
 // The members of a run are unchanged: a member that the release no longer
@@ -168,6 +173,7 @@ void MergeNestedClass(const ClassChunk* a, ClassChunk& b, ClassChunk& n, ClassCh
       return;
     }
     report.Log({"FAIL: ", MemberLabel(n), " has no counterpart in A.\r\n"});
+    report.carryNewWouldCarry += c && !c->FindChild(n);
     Reject(report, n);
     return;
   }

@@ -83,6 +83,7 @@ void MergeDocuments(const DocumentChunk& a, DocumentChunk& b, DocumentChunk& c, 
           // A new class that the release lacks has nowhere to go but whole
           // into the reject file; its members on their own would be useless.
           report.Log({"FAIL: Class ", mod.name.view(), " has no counterpart in A.\r\n"});
+          ++report.carryNewWouldCarry;
           WriteReject(report, mod);
           ++report.failedCount;
           break;

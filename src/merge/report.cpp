@@ -1,6 +1,27 @@
 #include "merge/report.h"
 
+#include <string>
+
+#include "merge/member_label.h"
+#include "merge/unified_diff.h"
+
+namespace {
+
+// The chunk's text as its own Write puts it.
+std::string WrittenText(const Chunk* chunk) {
+  if (!chunk) return {};
+  OutputBuffer text;
+  chunk->Write(text);
+  return text.contents();
+}
+
+}  // namespace
+
 void Report::Log(std::initializer_list<std::string_view> pieces) {
+  if (pieces.size() != 0) {
+    failLines += pieces.begin()->starts_with("FAIL");
+    warnLines += pieces.begin()->starts_with("WARN");
+  }
   for (std::string_view piece : pieces) logFile.Put(piece);
 }
 
@@ -9,4 +30,14 @@ void WriteReject(Report& report, const Chunk& chunk) {
   report.rejectFile.EndLine();
   report.rejectFile.PutRepeated("-", 80);
   report.rejectFile.Put("\r\n");
+}
+
+void WriteModsChange(Report& report, const Chunk* original, const Chunk& mod) {
+  std::string label = MemberLabel(mod);
+  for (std::string_view piece : {std::string_view("--- A: "), original ? std::string_view(label) : "(none)",
+                                 std::string_view("\r\n+++ B: "), std::string_view(label),
+                                 std::string_view("\r\n")}) {
+    report.diffFile.Put(piece);
+  }
+  WriteUnifiedDiff(WrittenText(original), WrittenText(&mod), report.diffFile);
 }

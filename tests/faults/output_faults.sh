@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# Output and report files that cannot be written as asked: a full device, a
-# file-size limit halfway through, an output that is input C, a symbolic
-# link, report folders that do not exist, an output that is a folder, and
-# the permission bits of the output. Apart from /dev/full, everything happens
-# inside the test's own scratch folder.
+# Output and report files that cannot be written as asked, also by a second
+# run into the output of an earlier one (whose three files it must leave as
+# they were): a full device (/dev/full, and a small tmpfs mounted in the
+# scratch folder when mounting is allowed), a file-size limit halfway
+# through, an output that is input C, a symbolic link, report folders that
+# do not exist, an output that is a folder, and the permission bits of the
+# output. Apart from /dev/full, everything happens inside the test's own
+# scratch folder.
 source "$(dirname "$0")/lib.sh"
 
 small=$fixtures/small.il
@@ -39,7 +42,7 @@ if [ -c /dev/full ] && [ -w /dev ] && [ ! -e /dev/full.log ] && [ ! -e /dev/full
   inputs
   graft a.il b.il c.il /dev/full
   expect_status 1
-  expect_console "${read_ok}Writing /dev/full...FAIL: Couldn't write /dev/full!\r\n"
+  expect_console "${read_ok}Writing /dev/full...FAIL: Couldn't write /dev/full!\r\nNo space left on device\r\n"
   [ -c /dev/full ] || fail "/dev/full is no longer a character device"
   [ -e /dev/full.log ] || [ -e /dev/full.rej ] && fail "reports were left in /dev"
   expect_files a.il b.il c.il
@@ -55,7 +58,7 @@ inputs
 file_size_limit=1
 graft a.il b.il c.il out.il
 expect_status 1
-expect_console "${read_ok}Writing out.il...FAIL: Couldn't write out.il!\r\n"
+expect_console "${read_ok}Writing out.il...FAIL: Couldn't write out.il!\r\nFile too large\r\n"
 expect_files a.il b.il c.il
 
 begin "file-size limit, existing output"
@@ -64,7 +67,7 @@ cp "$scratch/old.il" "$run/out.il"
 file_size_limit=1
 graft a.il b.il c.il out.il
 expect_status 1
-expect_console "${read_ok}Writing out.il...FAIL: Couldn't write out.il!\r\n"
+expect_console "${read_ok}Writing out.il...FAIL: Couldn't write out.il!\r\nFile too large\r\n"
 expect_same "$scratch/old.il" "$run/out.il"
 expect_files a.il b.il c.il out.il
 
@@ -73,7 +76,7 @@ inputs "$small_mod" "$collision"
 file_size_limit=1
 graft a.il b.il c.il out.il
 expect_status 1
-expect_console "${read_ok}Writing out.il...FAIL: Couldn't write out.il!\r\n"
+expect_console "${read_ok}Writing out.il...FAIL: Couldn't write out.il!\r\nFile too large\r\n"
 expect_files a.il b.il c.il
 
 begin "file-size limit, the output is input C"
@@ -81,7 +84,7 @@ inputs "$small_mod"
 file_size_limit=1
 graft a.il b.il c.il c.il
 expect_status 1
-expect_console "${read_ok}Writing c.il...FAIL: Couldn't write c.il!\r\n"
+expect_console "${read_ok}Writing c.il...FAIL: Couldn't write c.il!\r\nFile too large\r\n"
 expect_same "$small" "$run/c.il"
 expect_same "$small_mod" "$run/b.il"
 expect_files a.il b.il c.il
@@ -93,6 +96,78 @@ expect_status 0
 grep -q "^Writing c.il... Done!" "$scratch/console" || fail "no output phase: $(cat -A "$scratch/console")"
 expect_same "$small_mod" "$run/c.il"
 expect_files a.il b.il c.il
+
+# --- A second run into the output of an earlier one ------------------------------
+# A run that fails leaves the earlier run's output, log and reject file byte
+# for byte and no temporary file; one that succeeds replaces all three and
+# removes an earlier report that it does not keep.
+earlier_files() {  # folder
+  printf 'earlier output\r\n' > "$1/out.il"
+  printf 'FAIL: earlier log line\r\n' > "$1/out.log"
+  printf 'earlier reject\r\n' > "$1/out.rej"
+  printf 'earlier diff\r\n' > "$1/out.diff"
+}
+earlier=$scratch/earlier
+mkdir "$earlier"
+earlier_files "$earlier"
+expect_earlier_files() {  # folder
+  for name in out.il out.log out.rej out.diff; do expect_same "$earlier/$name" "$1/$name"; done
+}
+
+begin "second run: file-size limit while writing the output"
+inputs "$small_mod" "$collision"
+earlier_files "$run"
+file_size_limit=1
+graft a.il b.il c.il out.il
+expect_status 1
+expect_console "${read_ok}Writing out.il...FAIL: Couldn't write out.il!\r\nFile too large\r\n"
+expect_earlier_files "$run"
+expect_files a.il b.il c.il out.il out.log out.rej out.diff
+
+cp "$small" "$scratch/small.il"
+for setup in "collision:out.il out.log out.rej out.diff" "small:out.il"; do
+  begin "second run that succeeds, release ${setup%%:*}"
+  inputs "$small_mod" "$scratch/${setup%%:*}.il"
+  earlier_files "$run"
+  graft a.il b.il c.il out.il
+  expect_status 0
+  # shellcheck disable=SC2086
+  expect_files a.il b.il c.il ${setup#*:}
+  for name in ${setup#*:}; do
+    cmp -s "$earlier/$name" "$run/$name" && fail "$name was not replaced"
+  done
+done
+
+# A full device: a small file system of its own (tmpfs), filled up after the
+# earlier files were written, but for the given number of pages.
+device=$scratch/device
+full_device() {  # pages left free
+  rm -rf "${device:?}"/*
+  earlier_files "$device"
+  dd if=/dev/zero of="$device/filler" bs=4096 2> /dev/null
+  truncate -s "-$(($1 * 4096))" "$device/filler"
+}
+mkdir "$device"
+if mount -t tmpfs -o size=256k ilgraft-test "$device" 2> /dev/null; then
+  trap 'umount "$device"; chmod -R u+rwx "$scratch" 2>/dev/null; rm -rf "$scratch"' EXIT
+  # No page left: writing the log fails. Three pages: the log, the reject
+  # file and the diff file fit, the output does not.
+  for setup in "0:${read_ok}FAIL: Couldn't write $device/out.log!" \
+               "3:${read_ok}Writing $device/out.il...FAIL: Couldn't write $device/out.il!"; do
+    setup="$setup\r\nNo space left on device"
+    begin "second run onto a full device, ${setup%%:*} pages free"
+    inputs "$small_mod" "$collision"
+    full_device "${setup%%:*}"
+    graft a.il b.il c.il "$device/out.il"
+    expect_status 1
+    expect_console "${setup#*:}\r\n"
+    expect_earlier_files "$device"
+    [ "$(cd "$device" && ls -A | tr '\n' ' ')" = "filler out.diff out.il out.log out.rej " ] ||
+      fail "files left on the device: $(ls -A "$device")"
+  done
+else
+  echo "skipped: no tmpfs can be mounted here for a full device"
+fi
 
 # --- Symbolic links --------------------------------------------------------------
 begin "output through a link to an existing file"
@@ -120,16 +195,18 @@ expect_status 0
 expect_same "$small" "$run/real/new.il"
 expect_mode 644 "$run/real/new.il"
 
-# --- Reports that cannot be created ------------------------------------------------
-# The run stops after reading, before anything is written.
-for setup in "missing folder:missing" "path through a regular file:file"; do
-  begin "report in a ${setup%%:*}"
+# --- Output and reports that cannot be created ----------------------------------------
+# A folder that is missing or no folder stops the run before any listing is
+# read; the message names it with the system's reason.
+for setup in "missing folder:missing:No such file or directory" "path through a regular file:file:Not a directory"; do
+  begin "output in a ${setup%%:*}"
   folder=${setup#*:}
+  folder=${folder%%:*}
   inputs
   [ "$folder" = file ] && cp "$scratch/old.il" "$run/file"
   graft a.il b.il c.il "$folder/Out.il"
   expect_status 1
-  expect_console "Reading a.il... Done.\r\nReading b.il... Done.\r\nReading c.il... Done.\r\nComparing...FAIL: Couldn't open $folder/out.log for writing!\r\n"
+  expect_console "FAIL: Couldn't open $folder/Out.il for writing!\r\n$folder: ${setup##*:}\r\n"
   if [ "$folder" = file ]; then
     expect_same "$scratch/old.il" "$run/file"
     expect_files a.il b.il c.il file
@@ -138,15 +215,24 @@ for setup in "missing folder:missing" "path through a regular file:file"; do
   fi
 done
 
+begin "empty output path"
+inputs
+graft a.il b.il c.il ""
+expect_status 1
+expect_console "FAIL: Couldn't open  for writing!\r\nNo such file or directory\r\n"
+expect_files a.il b.il c.il
+
 begin "reject file that cannot be created"
 inputs
 cp "$scratch/old.il" "$run/out.il"
+cp "$earlier/out.log" "$run/out.log"
 mkdir "$run/out.rej"
 graft a.il b.il c.il out.il
 expect_status 1
-expect_console "Reading a.il... Done.\r\nReading b.il... Done.\r\nReading c.il... Done.\r\nComparing...FAIL: Couldn't open out.rej for writing!\r\n"
+expect_console "Reading a.il... Done.\r\nReading b.il... Done.\r\nReading c.il... Done.\r\nComparing...FAIL: Couldn't open out.rej for writing!\r\nIs a directory\r\n"
 expect_same "$scratch/old.il" "$run/out.il"
-expect_files a.il b.il c.il out.il out.rej
+expect_same "$earlier/out.log" "$run/out.log"
+expect_files a.il b.il c.il out.il out.log out.rej
 [ -z "$(ls -A "$run/out.rej")" ] || fail "something was written into out.rej/"
 
 # --- An output that is a folder --------------------------------------------------------
@@ -155,7 +241,7 @@ inputs
 mkdir "$run/out.il"
 graft a.il b.il c.il out.il
 expect_status 1
-expect_console "${read_ok}FAIL: Couldn't open out.il for writing!\r\n"
+expect_console "${read_ok}FAIL: Couldn't open out.il for writing!\r\nIs a directory\r\n"
 expect_files a.il b.il c.il out.il
 [ -z "$(ls -A "$run/out.il")" ] || fail "something was written into out.il/"
 
@@ -164,7 +250,7 @@ inputs "$small_mod" "$collision"
 mkdir "$run/od"
 graft a.il b.il c.il od
 expect_status 1
-expect_console "${read_ok}FAIL: Couldn't open od for writing!\r\n"
+expect_console "${read_ok}FAIL: Couldn't open od for writing!\r\nIs a directory\r\n"
 expect_files a.il b.il c.il od
 
 # --- Permission bits ----------------------------------------------------------------

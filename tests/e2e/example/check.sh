@@ -3,7 +3,7 @@
 #
 #   check.sh ILGRAFT SOURCE_ROOT SCRATCH graft
 #       Grafts the example listings as scripts/example.sh does and compares
-#       the console, log and reject file with expected/ in this folder.
+#       the console and the reports with expected/ in this folder.
 #   check.sh ILGRAFT SOURCE_ROOT SCRATCH sources
 #       Compiles and disassembles examples/src/*.cs and checks that they give
 #       the example listings (apart from the module's MVID line); then
@@ -35,7 +35,7 @@ cd "$scratch" || exit 1
 if [ "$mode" = graft ]; then
   failed=0
   for pair in console.txt:console.txt patched.log:build/example/patched.log \
-              patched.rej:build/example/patched.rej; do
+              patched.rej:build/example/patched.rej patched.diff:build/example/patched.diff; do
     if ! cmp "$expected/${pair%%:*}" "${pair#*:}"; then
       cat -A "${pair#*:}" 2>/dev/null | head -40
       failed=1

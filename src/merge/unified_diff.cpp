@@ -1,0 +1,150 @@
+#include "merge/unified_diff.h"
+
+#include <algorithm>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr size_t kContext = 3;
+// Beyond this many differing lines (after the equal lines at both ends are
+// set apart) the search for the fewest edits would cost more than it tells:
+// the middle is then shown as all removed, then all added.
+constexpr int kMostEdits = 1000;
+
+enum class Op : char { Same = ' ', Removed = '-', Added = '+' };
+
+struct Edit {
+  Op op;
+  std::string_view line;
+};
+
+std::vector<std::string_view> Lines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  while (!text.empty()) {
+    size_t end = text.find('\n');
+    end = end == std::string_view::npos ? text.size() : end + 1;
+    lines.push_back(text.substr(0, end));
+    text.remove_prefix(end);
+  }
+  return lines;
+}
+
+// The fewest removals and additions that turn a into b (Myers' greedy
+// search over diagonals, remembering each round to walk the path back).
+// Empty when more than kMostEdits are needed.
+std::vector<Edit> ShortestEdits(std::span<const std::string_view> a, std::span<const std::string_view> b) {
+  const int n = static_cast<int>(a.size()), m = static_cast<int>(b.size());
+  const int limit = std::min(n + m, kMostEdits);
+  const int offset = limit + 1;
+  std::vector<int> furthest(2 * static_cast<size_t>(limit) + 3, 0);
+  std::vector<std::vector<int>> rounds;
+  auto stepsDown = [&](const std::vector<int>& v, int d, int k) {
+    return k == -d || (k != d && v[k - 1 + offset] < v[k + 1 + offset]);
+  };
+  for (int d = 0; d <= limit; ++d) {
+    rounds.push_back(furthest);
+    for (int k = -d; k <= d; k += 2) {
+      int x = stepsDown(furthest, d, k) ? furthest[k + 1 + offset] : furthest[k - 1 + offset] + 1;
+      int y = x - k;
+      while (x < n && y < m && a[x] == b[y]) {
+        ++x;
+        ++y;
+      }
+      furthest[k + offset] = x;
+      if (x < n || y < m) continue;
+      // Walk back from the end, one round at a time.
+      std::vector<Edit> edits;
+      for (int round = d; round > 0; --round) {
+        const std::vector<int>& before = rounds[round];
+        int diagonal = x - y;
+        bool down = stepsDown(before, round, diagonal);
+        int fromX = before[(down ? diagonal + 1 : diagonal - 1) + offset];
+        int fromY = fromX - (down ? diagonal + 1 : diagonal - 1);
+        while (x > fromX && y > fromY) {
+          --y;
+          edits.push_back({Op::Same, a[--x]});
+        }
+        edits.push_back(down ? Edit{Op::Added, b[--y]} : Edit{Op::Removed, a[--x]});
+      }
+      while (x > 0) edits.push_back({Op::Same, a[--x]});
+      std::reverse(edits.begin(), edits.end());
+      return edits;
+    }
+  }
+  return {};
+}
+
+std::vector<Edit> Edits(std::string_view from, std::string_view to) {
+  std::vector<std::string_view> a = Lines(from), b = Lines(to);
+  size_t head = 0;
+  while (head < a.size() && head < b.size() && a[head] == b[head]) ++head;
+  size_t tail = 0;
+  while (tail < a.size() - head && tail < b.size() - head && a[a.size() - 1 - tail] == b[b.size() - 1 - tail]) ++tail;
+  std::span<const std::string_view> middleA(a.data() + head, a.size() - head - tail);
+  std::span<const std::string_view> middleB(b.data() + head, b.size() - head - tail);
+
+  std::vector<Edit> edits;
+  for (size_t i = 0; i < head; ++i) edits.push_back({Op::Same, a[i]});
+  std::vector<Edit> middle = ShortestEdits(middleA, middleB);
+  if (middle.empty()) {
+    for (std::string_view line : middleA) middle.push_back({Op::Removed, line});
+    for (std::string_view line : middleB) middle.push_back({Op::Added, line});
+  }
+  edits.insert(edits.end(), middle.begin(), middle.end());
+  for (size_t i = a.size() - tail; i < a.size(); ++i) edits.push_back({Op::Same, a[i]});
+  return edits;
+}
+
+// "start,count" of one side of a hunk; an empty side names the line before.
+std::string Range(size_t linesBefore, size_t count) {
+  return std::to_string(count == 0 ? linesBefore : linesBefore + 1) + "," + std::to_string(count);
+}
+
+void WriteHunk(std::span<const Edit> hunk, size_t fromBefore, size_t toBefore, OutputBuffer& out) {
+  size_t fromCount = 0, toCount = 0;
+  for (const Edit& edit : hunk) {
+    fromCount += edit.op != Op::Added;
+    toCount += edit.op != Op::Removed;
+  }
+  out.Put("@@ -" + Range(fromBefore, fromCount) + " +" + Range(toBefore, toCount) + " @@\r\n");
+  for (const Edit& edit : hunk) {
+    out.Put(static_cast<char>(edit.op));
+    out.Put(edit.line);
+    out.EndLine();
+  }
+}
+
+}  // namespace
+
+void WriteUnifiedDiff(std::string_view from, std::string_view to, OutputBuffer& out) {
+  std::vector<Edit> edits = Edits(from, to);
+  auto isChange = [](const Edit& edit) { return edit.op != Op::Same; };
+  size_t fromBefore = 0, toBefore = 0;  // lines of each side before `done`
+  size_t done = 0;
+  auto change = std::find_if(edits.begin(), edits.end(), isChange);
+  while (change != edits.end()) {
+    size_t first = static_cast<size_t>(change - edits.begin());
+    size_t start = std::max(done, first >= kContext ? first - kContext : 0);
+    // A hunk goes on while the next change is close enough to share context.
+    auto end = change;
+    while (true) {
+      end = std::find_if_not(end, edits.end(), isChange);
+      auto next = std::find_if(end, edits.end(), isChange);
+      if (next == edits.end() || static_cast<size_t>(next - end) > 2 * kContext) break;
+      end = next;
+    }
+    size_t stop = std::min(edits.size(), static_cast<size_t>(end - edits.begin()) + kContext);
+    fromBefore += start - done;
+    toBefore += start - done;
+    std::span<const Edit> hunk(edits.data() + start, stop - start);
+    WriteHunk(hunk, fromBefore, toBefore, out);
+    for (const Edit& edit : hunk) {
+      fromBefore += edit.op != Op::Added;
+      toBefore += edit.op != Op::Removed;
+    }
+    done = stop;
+    change = std::find_if(edits.begin() + static_cast<std::ptrdiff_t>(done), edits.end(), isChange);
+  }
+}
