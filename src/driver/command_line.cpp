@@ -11,6 +11,8 @@ CommandLine ParseCommandLine(int argc, char* const* argv) {
     if (!argument.starts_with("--")) break;
     if (argument == "--carry-new") {
       line.options.carryNew = true;
+    } else if (argument == "--merge-bodies") {
+      line.options.mergeBodies = true;
     } else {
       line.unknownOption = argument;
       return line;

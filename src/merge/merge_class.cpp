@@ -11,6 +11,7 @@
 #include "listing/unchanged_run_chunk.h"
 #include "merge/carry_new.h"
 #include "merge/member_label.h"
+#include "merge/merge_bodies.h"
 #include "merge/splice.h"
 
 namespace {
@@ -127,6 +128,9 @@ void MergeMember(const ClassChunk* a, Member& n, ClassChunk* c, Report& report, 
   if (HasModsChange(*release, n)) {
     report.Log({"WARN: ", MemberLabel(n), " already has the mod's change in C!\r\n"});
     return;
+  }
+  if constexpr (isMethod) {
+    if (options.mergeBodies && MergeBodiesWithRelease(*original, n, *release, report)) return;
   }
   report.Log({"FAIL: ", MemberLabel(n), " has a collision!\r\n"});
   if constexpr (isMethod) {

@@ -6,4 +6,7 @@ struct MergeOptions {
   // place every new member or class after the nearest earlier neighbour that
   // the release still has, instead of rejecting them.
   bool carryNew = false;
+  // Merge a method that both the mod and the release changed, where their
+  // changes do not touch, instead of rejecting it as a collision.
+  bool mergeBodies = false;
 };
