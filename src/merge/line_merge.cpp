@@ -51,6 +51,33 @@ bool MatchMiddle(std::span<const uint32_t> a, std::span<const uint32_t> b, size_
   return true;
 }
 
+// Where a run of equal lines grew or shrank, which of them is the new one is
+// a matter of choice; it is made the same way whatever lies around the run, so
+// that the same change always yields the same matching: each inserted or
+// removed block is moved up as far as equal lines allow, that is, every
+// matched line that equals the last line of the block below it takes that
+// line's place. Going from the last match to the first lets a block that moved
+// up join the one above it.
+void MoveBlocksUp(std::span<const uint32_t> original, std::span<const uint32_t> side, LineMatching& matching) {
+  std::vector<std::pair<size_t, size_t>> pairs;
+  for (size_t i = 0; i < matching.size(); ++i) {
+    if (matching[i] >= 0) pairs.emplace_back(i, static_cast<size_t>(matching[i]));
+  }
+  for (size_t k = pairs.size(); k-- > 0;) {
+    auto [i, j] = pairs[k];
+    size_t nextI = k + 1 < pairs.size() ? pairs[k + 1].first : original.size();
+    size_t nextJ = k + 1 < pairs.size() ? pairs[k + 1].second : side.size();
+    if (nextI == i + 1) {
+      while (nextJ > j + 1 && side[j] == side[nextJ - 1]) j = --nextJ;
+    } else if (nextJ == j + 1) {
+      while (nextI > i + 1 && original[i] == original[nextI - 1]) i = --nextI;
+    }
+    matching[pairs[k].first] = -1;
+    matching[i] = static_cast<int>(j);
+    pairs[k] = {i, j};
+  }
+}
+
 // Whether the side's lines [sideBegin, sideEnd) are the original's
 // [begin, end) unchanged, line for line.
 bool Unchanged(const LineMatching& matching, size_t begin, size_t end, size_t sideBegin, size_t sideEnd) {
@@ -80,6 +107,7 @@ std::optional<LineMatching> MatchLines(std::span<const uint32_t> original, std::
   auto middleA = original.subspan(head, original.size() - head - tail);
   auto middleB = side.subspan(head, side.size() - head - tail);
   if (!MatchMiddle(middleA, middleB, head, head, maxEdits, matching)) return std::nullopt;
+  MoveBlocksUp(original, side, matching);
   return matching;
 }
 

@@ -43,3 +43,14 @@ TEST(LineMerge, MatchesALongestCommonSubsequence) {
   // Too many edits: no answer rather than a long search.
   EXPECT_FALSE(MatchLines(std::vector<uint32_t>{1, 2, 3}, std::vector<uint32_t>{4, 5, 6}, 5));
 }
+
+// A line added next to an equal one is taken for the first of the two, and a
+// removed one for the first, however the rest differs: both sides of a merge
+// then agree on where the same change lies.
+TEST(LineMerge, TakesTheFirstOfEqualLinesForTheChangedOne) {
+  using Lines = std::vector<uint32_t>;
+  EXPECT_EQ(MatchLines(Lines{1, 2, 3}, Lines{1, 2, 2, 3}, 10), (LineMatching{0, 2, 3}));
+  EXPECT_EQ(MatchLines(Lines{1, 2, 3}, Lines{1, 4, 2, 2, 3, 5}, 10), (LineMatching{0, 3, 4}));
+  EXPECT_EQ(MatchLines(Lines{1, 5, 5, 3}, Lines{1, 5, 3}, 10), (LineMatching{0, -1, 1, 2}));
+  EXPECT_EQ(MatchLines(Lines{7, 7, 7}, Lines{7, 7, 7, 7, 7}, 10), (LineMatching{2, 3, 4}));
+}

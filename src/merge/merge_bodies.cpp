@@ -70,6 +70,11 @@ std::string_view TextOf(const MergedLine& line, const Side& mod, const Side& rel
   return line.release ? release.lines[*line.release].text : mod.lines[*line.mod].text;
 }
 
+bool SameIds(const ChangedOnBoth& both, const Side& mod, const Side& release) {
+  return std::equal(mod.ids.begin() + both.modBegin, mod.ids.begin() + both.modEnd,
+                    release.ids.begin() + both.releaseBegin);
+}
+
 // Header lines: merged by their text.
 std::optional<std::string> MergeDirectives(std::string_view a, std::string_view b, std::string_view c) {
   LineIds ids;
@@ -82,10 +87,8 @@ std::optional<std::string> MergeDirectives(std::string_view a, std::string_view 
   auto& [original, mod, release] = sides;
   if (!MatchWithOriginal(original, mod) || !MatchWithOriginal(original, release)) return std::nullopt;
   auto merged = MergeMatchedLines(original.lines.size(), mod.matching, mod.lines.size(), release.matching,
-                                  release.lines.size(), [&](const ChangedOnBoth& both) {
-                                    return std::equal(mod.ids.begin() + both.modBegin, mod.ids.begin() + both.modEnd,
-                                                      release.ids.begin() + both.releaseBegin);
-                                  });
+                                  release.lines.size(),
+                                  [&](const ChangedOnBoth& both) { return SameIds(both, mod, release); });
   if (!merged) return std::nullopt;
   std::string text;
   for (const MergedLine& line : *merged) text.append(TextOf(line, mod, release));
@@ -170,24 +173,6 @@ void UnmatchBranchesToOtherLines(const Side& original, Side& side) {
   }
 }
 
-// Whether both sides made the same change: the same lines, whose branches
-// target the same place in the stretch or the same line of the original.
-bool SameCodeChange(const ChangedOnBoth& both, const Side& mod, const Side& release) {
-  for (size_t k = 0; k < both.modEnd - both.modBegin; ++k) {
-    const CodeLine& b = mod.lines[both.modBegin + k];
-    const CodeLine& c = release.lines[both.releaseBegin + k];
-    if (mod.ids[both.modBegin + k] != release.ids[both.releaseBegin + k]) return false;
-    for (size_t t = 0; t < b.targets.size(); ++t) {
-      bool modInside = b.targets[t] >= both.modBegin && b.targets[t] < both.modEnd;
-      bool releaseInside = c.targets[t] >= both.releaseBegin && c.targets[t] < both.releaseEnd;
-      if (modInside && releaseInside && b.targets[t] - both.modBegin == c.targets[t] - both.releaseBegin) continue;
-      int modOriginal = mod.inverse[b.targets[t]];
-      if (modInside || releaseInside || modOriginal < 0 || modOriginal != release.inverse[c.targets[t]]) return false;
-    }
-  }
-  return true;
-}
-
 // The merged code's lines: where each branch goes, and each line's label.
 class MergedCode {
  public:
@@ -201,17 +186,23 @@ class MergedCode {
     }
   }
 
-  // Every branch's target on its own side must be in the merged code; a
-  // line both sides kept may follow either side, and both must agree.
+  // Every branch's target on its own side must be in the merged code. A
+  // line that both sides kept may follow either side (the other side may
+  // have replaced its target); the same change made on both sides must
+  // target the same line on both.
   bool ResolveTargets() {
     targets_.resize(lines_.size());
     for (size_t i = 0; i < lines_.size(); ++i) {
       const MergedLine& line = lines_[i];
       const CodeLine& shown = Shown(line);
+      bool kept = line.mod && line.release && mod_.inverse[*line.mod] >= 0 && release_.inverse[*line.release] >= 0;
       for (size_t k = 0; k < shown.targets.size(); ++k) {
         int viaRelease = line.release ? releaseToMerged_[release_.lines[*line.release].targets[k]] : -1;
         int viaMod = line.mod ? modToMerged_[mod_.lines[*line.mod].targets[k]] : -1;
-        if (viaRelease >= 0 && viaMod >= 0 && viaRelease != viaMod) return false;
+        bool changedOnBoth = line.mod && line.release && !kept;
+        if (changedOnBoth ? viaRelease != viaMod : viaRelease >= 0 && viaMod >= 0 && viaRelease != viaMod) {
+          return false;
+        }
         int target = std::max(viaRelease, viaMod);
         if (target < 0) return false;
         targets_[i].push_back(static_cast<size_t>(target));
@@ -327,9 +318,10 @@ std::optional<MergedBody> MergeBody(const MethodChunk* methods[3]) {
   if (!LocalsAgree(locals, !Unchanged(original, mod), !Unchanged(original, release))) return std::nullopt;
   auto directives = MergeDirectives(parts[0].directives, parts[1].directives, parts[2].directives);
   if (!directives) return std::nullopt;
+  // Where both sides made the same change, their branches are checked
+  // once the merged code is known (ResolveTargets).
   auto lines = MergeMatchedLines(original.lines.size(), mod.matching, mod.lines.size(), release.matching,
-                                 release.lines.size(),
-                                 [&](const ChangedOnBoth& both) { return SameCodeChange(both, mod, release); });
+                                 release.lines.size(), [&](const ChangedOnBoth& both) { return SameIds(both, mod, release); });
   if (!lines) return std::nullopt;
   MergedCode code(*lines, mod, release);
   if (!code.ResolveTargets() || !code.BlocksNest()) return std::nullopt;
