@@ -360,7 +360,11 @@ BodyMerge MergeBodies(const MethodChunk& original, const MethodChunk& mod, Metho
   release.headText = TextOf(*head, release.headText);
   release.bodyText = TextOf(bodyText, release.bodyText);
   release.codeSize = std::max(0, release.codeSize + mod.codeSize - original.codeSize);
-  release.maxStack = std::max({original.maxStack, mod.maxStack, release.maxStack, kMergedMaxStackFloor});
+  // A change of one side may leave values on the stack across the unchanged
+  // lines into the other side's change (a comparison split around it, say):
+  // there the merged code is as deep as both sides' excess over the original
+  // together, which the sum of their max stacks bounds.
+  release.maxStack = std::max({original.maxStack, mod.maxStack + release.maxStack, kMergedMaxStackFloor});
   return BodyMerge::Merged;
 }
 

@@ -17,8 +17,9 @@ enum class BodyMerge {
 };
 
 // Merges and, unless that is a conflict or changes nothing, writes the result
-// into `release`. Its max stack is the largest of the three and at least 8; its
-// code size the release's plus the mod's growth.
+// into `release`. Its max stack is the mod's and the release's together, at
+// least the original's and 8; its code size the release's plus the mod's
+// growth.
 BodyMerge MergeBodies(const MethodChunk& original, const MethodChunk& mod, MethodChunk& release);
 
 // The collision rule's way out with `--merge-bodies`: merges, logs and counts.

@@ -249,15 +249,21 @@ TEST(MergeBodies, LocalsKeepTheirPlacesForTheOtherSidesCode) {
                                      10, 8}));
 }
 
-TEST(MergeBodies, TakesTheLargestMaxStackAndTheReleasesCodeSizePlusTheModsGrowth) {
+// The max stack is the sum of the mod's and the release's, at least the
+// original's and 8: one side's change may leave values on the stack below
+// the other side's (the release pushes one more value before the unchanged
+// lines and takes it after them, the mod's change in between needs its own 9).
+TEST(MergeBodies, TakesTheSidesMaxStacksTogetherAndTheReleasesCodeSizePlusTheModsGrowth) {
   const std::string releaseCode = Replaced(kCode, "ldc.i4.2", "ldc.i4.3");
   const std::string modCode = Replaced(kCode, "ldc.i4.1", "ldc.i4.7");
   // The mod's line takes a label that the release does not use.
   const std::string merged = Replaced(releaseCode, "IL_0001:  ldc.i4.1", "IL_0004:  ldc.i4.7");
   EXPECT_EQ(MergeVersions({kCode, 10, 2}, {modCode, 14, 3}, {releaseCode, 20, 4}).output,
             ClassWith({merged, 24, 8}));
-  EXPECT_EQ(MergeVersions({kCode, 10, 12}, {modCode, 8, 3}, {releaseCode, 20, 9}).output,
+  EXPECT_EQ(MergeVersions({kCode, 10, 12}, {modCode, 8, 3}, {releaseCode, 20, 7}).output,
             ClassWith({merged, 18, 12}));
+  EXPECT_EQ(MergeVersions({kCode, 10, 2}, {modCode, 10, 9}, {releaseCode, 10, 3}).output,
+            ClassWith({merged, 10, 12}));
 }
 
 TEST(MergeBodies, MergesTheHeaderApartFromTheCode) {
@@ -272,6 +278,7 @@ TEST(MergeBodies, MergesTheHeaderApartFromTheCode) {
   c.signature = "public hidebysig newslot virtual instance void M() cil managed";
   Version merged = c;
   merged.body = Replaced(modCode, "IL_0001", "IL_0004");
+  merged.maxStack = 16;
   Merged result = MergeVersions(a, b, c);
   EXPECT_EQ(result.output, ClassWith(merged));
   EXPECT_EQ(result.patched, 1);
