@@ -30,7 +30,7 @@ class LineIds {
 struct Side {
   std::vector<CodeLine> lines;
   std::vector<uint32_t> ids;
-  LineMatching matching;  // the original's lines to this side's (identity for the original)
+  LineMatching matching;  // the original's lines to this side's (empty for the original)
   std::vector<int> inverse;
 };
 
