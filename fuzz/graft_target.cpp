@@ -12,7 +12,12 @@
 // also merged as the command reads A and B, once with every class taken for
 // a large one (unchanged members kept as runs of bytes) and once with the
 // command's own limit (small classes of A skimmed): both must give the same
-// bytes as the full trees.
+// bytes as the full trees. Every method that both the mod and the release
+// changed is also merged as --merge-bodies merges it: where that succeeds, a
+// line that only the mod or only the release has (labels aside) is in the
+// merged method, one that neither kept is not, its labels are unique and its
+// branches name them, and merging the mod again into the merged method finds
+// the change there.
 #include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -23,6 +28,7 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -30,10 +36,14 @@
 
 #include "driver/run.h"
 #include "fuzz_support.h"
+#include "merge/code_lines.h"
+#include "merge/merge_bodies.h"
 #include "merge/merge_documents.h"
 #include "merge/report.h"
 #include "merge/unchanged_classes.h"
+#include "listing/class_chunk.h"
 #include "listing/load_document.h"
+#include "listing/method_chunk.h"
 #include "listing/read_error.h"
 #include "listing/read_file.h"
 
@@ -267,12 +277,84 @@ void CheckSecondRun(const Listings& listings, const Outcome& first) {
   if (second.output != first.output) FuzzFail("a second graft over the output changed it", second.output);
 }
 
+// How often each code line occurs in a method, compared without labels.
+std::map<std::string, int> CodeLineCounts(const MethodChunk& method) {
+  std::map<std::string, int> counts;
+  auto lines = ReadCode(SplitBody(method.bodyText.view()).code);
+  if (lines) {
+    for (const CodeLine& line : *lines) ++counts[ComparisonKey(line)];
+  }
+  return counts;
+}
+
+void CheckBodyMerge(const MethodChunk& a, const MethodChunk& b, const MethodChunk& c) {
+  MethodChunk merged;
+  merged.Assign(c);
+  if (MergeBodies(a, b, merged) != BodyMerge::Merged) return;
+  if (!ReadCode(SplitBody(merged.bodyText.view()).code)) {
+    FuzzFail("a merged method defines a label twice or branches to none", merged.bodyText.view());
+  }
+  auto inA = CodeLineCounts(a), inB = CodeLineCounts(b), inC = CodeLineCounts(c), inMerged = CodeLineCounts(merged);
+  auto count = [](const std::map<std::string, int>& counts, const std::string& key) {
+    auto found = counts.find(key);
+    return found == counts.end() ? 0 : found->second;
+  };
+  for (const auto* side : {&inB, &inC}) {
+    for (const auto& [key, n] : *side) {
+      if (count(inA, key) == 0 && count(inMerged, key) == 0) FuzzFail("a merged method lost an added line", key);
+    }
+  }
+  for (const auto& [key, n] : inA) {
+    if (count(inB, key) == 0 && count(inC, key) == 0 && count(inMerged, key) > 0) {
+      FuzzFail("a merged method kept a line that both sides removed", key);
+    }
+  }
+  MethodChunk again;
+  again.Assign(merged);
+  if (MergeBodies(a, b, again) != BodyMerge::AlreadyInRelease) {
+    FuzzFail("merging the mod again into a merged method did not find it there", merged.bodyText.view());
+  }
+}
+
+// Every method of the mod's class that the original and the release have too,
+// in nested classes as well.
+void CheckBodyMerges(const ClassChunk& a, const ClassChunk& b, const ClassChunk& c) {
+  for (const Chunk* n = b.first; n; n = n->next) {
+    if (n->Kind() != ChunkKind::Class && n->Kind() != ChunkKind::Method) continue;
+    const Chunk* inA = a.FindChild(*n);
+    const Chunk* inC = c.FindChild(*n);
+    if (!inA || !inC) continue;
+    if (n->Kind() == ChunkKind::Class) {
+      CheckBodyMerges(static_cast<const ClassChunk&>(*inA), static_cast<const ClassChunk&>(*n),
+                      static_cast<const ClassChunk&>(*inC));
+    } else {
+      CheckBodyMerge(static_cast<const MethodChunk&>(*inA), static_cast<const MethodChunk&>(*n),
+                     static_cast<const MethodChunk&>(*inC));
+    }
+  }
+}
+
+void CheckBodyMerges(const Listings& listings, const Outcome& plain) {
+  if (plain.fatal) return;
+  auto a = ParseListingFile("a.il", ByteBuffer(listings.a));
+  auto b = ParseListingFile("b.il", ByteBuffer(listings.b));
+  auto c = ParseListingFile("c.il", ByteBuffer(listings.c));
+  for (const Chunk* n = b->first; n; n = n->next) {
+    if (n->Kind() != ChunkKind::Class) continue;
+    const auto& mod = static_cast<const ClassChunk&>(*n);
+    const ClassChunk* original = a->FindClass(mod);
+    const ClassChunk* release = c->FindClass(mod);
+    if (original && release) CheckBodyMerges(*original, mod, *release);
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Listings listings = Split(std::string_view(reinterpret_cast<const char*>(data), size));
   Outcome outcome = GraftInMemory(listings);
   CheckSecondRun(listings, outcome);
+  CheckBodyMerges(listings, outcome);
   CheckMemberLevelReading(listings, outcome, 0);
   CheckMemberLevelReading(listings, outcome, kLargeClass);
   if (size % 8 == 0) CheckCommandRun(listings, outcome);

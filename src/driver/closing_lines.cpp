@@ -15,7 +15,7 @@ std::string OptionPointers(const Report& report, const MergeOptions& options) {
              Counted(report.carryNewWouldCarry, "rejected class or member", "rejected classes and members") +
              " that the mod added.\r\n";
   }
-  if (report.methodCollisions > 0) {
+  if (report.methodCollisions > 0 && !options.mergeBodies) {
     lines += Counted(report.methodCollisions, "method collides", "methods collide") +
              ": --merge-bodies merges the mod's and the release's changes of a method where they do not touch.\r\n";
   }

@@ -12,6 +12,8 @@ CommandLine ParseCommandLine(int argc, char* const* argv) {
       optionsEnded = true;
     } else if (argument == "--carry-new") {
       line.options.carryNew = true;
+    } else if (argument == "--merge-bodies") {
+      line.options.mergeBodies = true;
     } else {
       line.unknownOption = argument;
       return line;

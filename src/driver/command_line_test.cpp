@@ -62,3 +62,13 @@ TEST(CommandLine, TheFirstUnknownOptionAnywhereBeforeDoubleDashIsReported) {
   }
   EXPECT_FALSE(Arguments({"a", "--", "--carry"}).Parse().unknownOption);
 }
+
+TEST(CommandLine, MergeBodiesIsAnOptionOfItsOwn) {
+  CommandLine both = Arguments({"--merge-bodies", "--carry-new", "a", "b", "c", "d"}).Parse();
+  EXPECT_TRUE(both.options.mergeBodies);
+  EXPECT_TRUE(both.options.carryNew);
+  CommandLine alone = Arguments({"--merge-bodies", "a", "b", "c", "d"}).Parse();
+  EXPECT_TRUE(alone.options.mergeBodies);
+  EXPECT_FALSE(alone.options.carryNew);
+  EXPECT_FALSE(Arguments({"a", "b", "c", "d"}).Parse().options.mergeBodies);
+}

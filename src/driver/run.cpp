@@ -31,7 +31,7 @@
 
 namespace {
 
-constexpr std::string_view kUsage = "Syntax: ilgraft [--carry-new] <prepatch> <mod> <stockpatched> <output>\r\n";
+constexpr std::string_view kUsage = "Syntax: ilgraft [--carry-new] [--merge-bodies] <prepatch> <mod> <stockpatched> <output>\r\n";
 
 constexpr std::string_view kHelp =
     "Carries a modification of an IL assembler listing over onto a new release.\r\n"
@@ -50,6 +50,9 @@ constexpr std::string_view kHelp =
     "                  release already has is left as it is: a WARN line when it\r\n"
     "                  equals the mod's, a FAIL line (collision) otherwise; a\r\n"
     "                  top-level one is merged member by member.\r\n"
+    "  --merge-bodies  merge a method that both the mod and the new release\r\n"
+    "                  changed, where their changes do not touch, instead of\r\n"
+    "                  rejecting it as a collision (logged with a WARN line).\r\n"
     "Options may stand before, between or after the paths; \"--\" ends them.\r\n"
     "\r\n"
     "Changes that cannot be applied are logged as FAIL lines in <output> with\r\n"

@@ -13,6 +13,7 @@
 #include "merge/compiler_names.h"
 #include "merge/enum_values.h"
 #include "merge/member_label.h"
+#include "merge/merge_bodies.h"
 #include "merge/splice.h"
 
 namespace {
@@ -142,6 +143,9 @@ void MergeMember(const ClassChunk* a, Member& n, ClassChunk* c, Report& report, 
   if (HasModsChange(*release, n)) {
     report.Log({"WARN: ", MemberLabel(n), " already has the mod's change in C!\r\n"});
     return;
+  }
+  if constexpr (isMethod) {
+    if (options.mergeBodies && MergeBodiesWithRelease(*original, n, *release, report)) return;
   }
   report.Log({"FAIL: ", MemberLabel(n), " has a collision!\r\n"});
   if constexpr (isMethod) {

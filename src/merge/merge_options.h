@@ -11,4 +11,7 @@ struct MergeOptions {
   // The mod's members whose compiler-generated names the release uses for
   // other things, of the class being merged; never taken for the release's.
   const CompilerNameClashes* compilerNameClashes = nullptr;
+  // Merge a method that both the mod and the release changed, where their
+  // changes do not touch, instead of rejecting it as a collision.
+  bool mergeBodies = false;
 };

@@ -13,6 +13,9 @@
 #   console.txt  what ilgraft prints
 #   out.log      the log (absent: no log may be left)
 #   out.rej      the reject file (absent: no reject file may be left)
+# An optional SCENARIO_DIR/d.cs is the mod redone by hand on the next
+# release's source: grafted with options, the program must print what d.cs
+# prints (EXPECTED/run.txt is compared with that too).
 # An optional SCENARIO_DIR/after_graft.sh runs last, in the scratch folder,
 # with SCENARIO_DIR, ILGRAFT and the OPTIONs as its arguments, also where
 # the output is left unassembled; a non-zero exit fails the scenario.
@@ -57,6 +60,13 @@ for version in a b c; do
 done
 
 failed=0
+if [ -f "$scenario/d.cs" ] && [ ${#options[@]} -gt 0 ]; then
+  mkdir d && mcs -out:d/prog.exe "$scenario/d.cs" > d/mcs.txt 2>&1 ||
+    { cat d/mcs.txt; fail "d.cs does not compile"; }
+  mono d/prog.exe > d/run.txt 2>&1 || fail "d.cs does not run"
+  cmp -s d/run.txt "$expected_dir/run.txt" ||
+    { echo "--- $expected_dir/run.txt is not what d.cs prints:"; cat d/run.txt; failed=1; }
+fi
 # Compares a file of the run with the expected one, given with the line ends
 # of the run (a filter: cat or LF line ends).
 compare() {  # file, line-end filter
