@@ -16,6 +16,7 @@
 #include "driver/run_files.h"
 #include "driver/shrunk_input.h"
 #include "driver/summary.h"
+#include "check/check_output.h"
 #include "merge/merge_documents.h"
 #include "merge/unchanged_classes.h"
 #include "listing/load_document.h"
@@ -160,6 +161,7 @@ int Graft(const std::string& pathA, const std::string& pathB, const std::string&
     report.rejectFile.UseLfLineEnds();
   }
   MergeDocuments(*listings.a, *listings.b, *listings.c, report, options);
+  CheckOutput(*listings.c, report);
   Say(" Done.\r\n");
   bool logWritten = FinishReport(report.logFile, logFd, names.log);
   bool rejectWritten = FinishReport(report.rejectFile, rejectFd, names.reject);
