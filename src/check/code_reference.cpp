@@ -190,7 +190,7 @@ std::optional<CodeReference> ReadMemberReference(std::string_view operand, CodeR
   CodeReference reference = CodeReference::ToMember(kind, std::move(*type), {});
   if (kind == CodeReference::Kind::Method) {
     if (open == std::string_view::npos || rest.back() != ')') return std::nullopt;
-    reference.parameters = ParameterTypes(rest.substr(open + 1, rest.size() - open - 2), false);
+    reference.parameters = MethodShape(rest.substr(0, open), ParameterTypes(rest.substr(open + 1, rest.size() - open - 2), false));
     rest = rest.substr(0, open);
   } else if (open != std::string_view::npos) {
     return std::nullopt;

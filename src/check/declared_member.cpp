@@ -67,7 +67,8 @@ std::optional<MethodDeclaration> ReadMethodDeclaration(std::string_view signatur
   }
   std::string name = DefinitionName(signature.substr(begin, end - begin));
   if (name.empty()) return std::nullopt;
-  return MethodDeclaration{std::move(name), ParameterTypes(signature.substr(open + 1, close - open - 1), true)};
+  return MethodDeclaration{std::move(name), MethodShape(signature.substr(begin, open - begin),
+                                                        ParameterTypes(signature.substr(open + 1, close - open - 1), true))};
 }
 
 std::string ClassName(const ClassChunk& type) {

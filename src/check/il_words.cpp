@@ -222,3 +222,20 @@ std::optional<std::string> ParameterTypes(std::string_view list, bool declared) 
   }
   return out;
 }
+
+int GenericArity(std::string_view name) {
+  size_t open = FindTopLevel(name, "<");
+  if (open == std::string_view::npos || name.back() != '>') return 0;
+  return static_cast<int>(SplitTopLevel(name.substr(open + 1, name.size() - open - 2), ',').size());
+}
+
+std::optional<std::string> MethodShape(std::string_view name, std::optional<std::string> parameters) {
+  if (!parameters) return parameters;
+  int arity = GenericArity(name);
+  if (arity == 0) return parameters;
+  std::string shape = "<";
+  shape += std::to_string(arity);
+  shape += '>';
+  shape += *parameters;
+  return shape;
+}

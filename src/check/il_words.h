@@ -29,6 +29,14 @@ int OpenParentheses(std::string_view text);
 // "'<>c'" give "Outer`1/<>c".
 std::string DefinitionName(std::string_view name);
 
+// How many generic parameters or arguments a method's name has: 0 for
+// "Clone", 1 for "Clone<T>" and "Clone<class Map>".
+int GenericArity(std::string_view name);
+
+// A method's generic arity and parameter types as one key, so that a
+// generic method is never taken for a plain one of the same parameters.
+std::optional<std::string> MethodShape(std::string_view name, std::optional<std::string> parameters);
+
 // The parameter types of a method signature's list (the text between its
 // parentheses) in the form that a reference and a declaration share:
 // parameter names (`declared`), [in]/[out]/[opt], marshal(...), the
