@@ -108,8 +108,8 @@ std::optional<CodeReference> ReadOperand(std::string_view operand, Operand kind)
       }
       // The short form names the method without its signature.
       if (words.size() != 1) return std::nullopt;
-      auto reference = ReadMemberReference(operand, CodeReference::Kind::Method);
-      if (reference) reference->parameters.reset();
+      auto reference = ReadMemberReference(operand, CodeReference::Kind::Field);
+      if (reference) reference->kind = CodeReference::Kind::Method;
       return reference;
     }
   }

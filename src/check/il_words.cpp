@@ -73,7 +73,12 @@ std::string CanonicalType(std::string_view text) {
     if (c == '!') {
       out += c;
       if (i + 1 < reduced.size() && reduced[i + 1] == '!') out += reduced[++i];
-      while (i + 1 < reduced.size() && (IsNameCharacter(reduced[i + 1]) || reduced[i + 1] == '\'')) ++i;
+      if (i + 1 < reduced.size() && reduced[i + 1] == '\'') {
+        size_t close = reduced.find('\'', i + 2);
+        i = close == std::string::npos ? reduced.size() : close;
+        continue;
+      }
+      while (i + 1 < reduced.size() && IsNameCharacter(reduced[i + 1])) ++i;
       continue;
     }
     if (c == ' ' && (out.empty() || out.back() == ',' || out.back() == '<' || out.back() == '(' ||

@@ -13,15 +13,20 @@ namespace {
 // extend each other in a circle still ends.
 constexpr int kMaxBaseClasses = 256;
 
-// The members that every class has from System.Object.
+// The members that every class has from System.Object (constructors are
+// not inherited).
 bool IsObjectMember(std::string_view name) {
-  static constexpr std::array<std::string_view, 8> kMembers{
-      ".ctor", "Equals", "GetHashCode", "GetType", "ToString", "Finalize", "MemberwiseClone", "ReferenceEquals"};
+  static constexpr std::array<std::string_view, 7> kMembers{
+      "Equals", "GetHashCode", "GetType", "ToString", "Finalize", "MemberwiseClone", "ReferenceEquals"};
   for (std::string_view member : kMembers) {
     if (name == member) return true;
   }
   return false;
 }
+
+// Constructors belong to their own class only: a base class's does not
+// construct the derived one.
+bool IsConstructor(std::string_view name) { return name == ".ctor" || name == ".cctor"; }
 
 }  // namespace
 
@@ -145,7 +150,7 @@ OutputDeclarations::Answer OutputDeclarations::Resolve(const CodeReference& refe
   for (int step = 0; step < kMaxBaseClasses; ++step) {
     Read(*type, name);
     Answer declared = Declares(*type, reference);
-    if (declared != Answer::Missing) return declared;
+    if (declared != Answer::Missing || IsConstructor(reference.name)) return declared;
     switch (type->base) {
       case Base::None:
         return Answer::Missing;
