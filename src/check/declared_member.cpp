@@ -42,7 +42,14 @@ std::optional<std::pair<size_t, size_t>> ParameterList(std::string_view signatur
 
 }  // namespace
 
-std::optional<MethodDeclaration> ReadMethodDeclaration(std::string_view signature) {
+namespace {
+
+// Where a method's name and its parameter list stand in its signature.
+struct MethodParts {
+  size_t nameBegin, open, close;
+};
+
+std::optional<MethodParts> FindMethodParts(std::string_view signature) {
   auto list = ParameterList(signature);
   if (!list) return std::nullopt;
   auto [open, close] = *list;
@@ -65,21 +72,58 @@ std::optional<MethodDeclaration> ReadMethodDeclaration(std::string_view signatur
       --begin;
     }
   }
-  std::string name = DefinitionName(signature.substr(begin, end - begin));
+  if (begin == open) return std::nullopt;
+  return MethodParts{begin, open, close};
+}
+
+}  // namespace
+
+std::optional<std::string_view> MethodNameAsWritten(std::string_view signature) {
+  auto parts = FindMethodParts(signature);
+  if (!parts) return std::nullopt;
+  return signature.substr(parts->nameBegin, parts->open - parts->nameBegin);
+}
+
+std::optional<MethodDeclaration> ReadMethodDeclaration(std::string_view signature) {
+  auto parts = FindMethodParts(signature);
+  if (!parts) return std::nullopt;
+  auto [begin, open, close] = *parts;
+  std::string name = DefinitionName(signature.substr(begin, open - begin));
   if (name.empty()) return std::nullopt;
   return MethodDeclaration{std::move(name), MethodShape(signature.substr(begin, open - begin),
                                                         ParameterTypes(signature.substr(open + 1, close - open - 1), true))};
 }
 
-std::string ClassName(const ClassChunk& type) {
-  std::vector<std::string_view> words = TopLevelWords(type.name.view());
+std::string ClassName(std::string_view header) {
+  // A header without brackets or quotes ends in the name as it stands.
+  size_t last = header.find_last_of(" \t\r\n");
+  std::string_view word = last == std::string_view::npos ? header : header.substr(last + 1);
+  if (!word.empty() && header.find_first_of("'<>()[]\"") == std::string_view::npos) return std::string(word);
+  std::vector<std::string_view> words = TopLevelWords(header);
   return words.empty() ? std::string() : DefinitionName(words.back());
 }
 
-std::string FieldName(const FieldChunk& field) {
-  std::vector<std::string_view> words = TopLevelWords(field.declaration.view());
+std::string ClassName(const ClassChunk& type) { return ClassName(type.name.view()); }
+
+namespace {
+
+std::string FieldName(std::string_view declaration, std::string_view name) {
+  std::vector<std::string_view> words = TopLevelWords(declaration);
   if (words.size() >= 2 && words.back() == "at") return DefinitionName(words[words.size() - 2]);
-  return DefinitionName(field.name.view());
+  return DefinitionName(name);
+}
+
+}  // namespace
+
+std::string FieldName(const FieldChunk& field) { return FieldName(field.declaration.view(), field.name.view()); }
+
+std::string FieldName(std::string_view line) {
+  // As the field's reading cuts it: the initializer from " = ", the name
+  // after the last space before it.
+  std::string_view head = line.substr(0, line.find(" = "));
+  size_t lastSpace = head.rfind(' ');
+  if (lastSpace == std::string_view::npos) return DefinitionName(head);
+  return FieldName(head.substr(0, lastSpace), head.substr(lastSpace + 1));
 }
 
 std::optional<CodeReference> DeclaredAs(const Chunk& member) {

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "check/class_scan.h"
 #include "check/declared_member.h"
 #include "check/il_words.h"
 #include "listing/field_chunk.h"
@@ -34,11 +35,30 @@ OutputDeclarations::OutputDeclarations(const DocumentChunk& output) {
   for (const Chunk* chunk = output.first; chunk; chunk = chunk->next) {
     if (chunk->Kind() != ChunkKind::Class) continue;
     const auto& type = static_cast<const ClassChunk&>(*chunk);
-    types_[ClassName(type)].classes.push_back(&type);
+    // A header without brackets or quotes ends in the name as it stands.
+    std::string_view header = type.name.view();
+    size_t last = header.find_last_of(" \t\r\n");
+    std::string_view word = last == std::string_view::npos ? header : header.substr(last + 1);
+    bool plain = !word.empty() && header.find_first_of("'<>()[]\"") == std::string_view::npos;
+    topLevel_.emplace(plain ? word : std::string_view(readNames_.emplace_back(ClassName(type))), &type);
   }
 }
 
 OutputDeclarations::~OutputDeclarations() = default;
+
+std::string_view OutputDeclarations::NameView(std::string_view written) {
+  if (written.find_first_of("'<") == std::string_view::npos) return written;
+  return readNames_.emplace_back(DefinitionName(written));
+}
+
+OutputDeclarations::Type& OutputDeclarations::TopLevel(const std::string& name) {
+  auto [found, added] = types_.try_emplace(name);
+  if (added) {
+    auto [begin, end] = topLevel_.equal_range(name);
+    for (auto it = begin; it != end; ++it) found->second.classes.push_back(it->second);
+  }
+  return found->second;
+}
 
 OutputDeclarations::Type* OutputDeclarations::Find(std::string_view name, Answer& answer) {
   answer = Answer::Missing;
@@ -54,6 +74,11 @@ OutputDeclarations::Type* OutputDeclarations::Find(std::string_view name, Answer
       path += '/';
     }
     path += part;
+    if (!type) {
+      type = &TopLevel(path);
+      if (type->classes.empty()) return nullptr;
+      continue;
+    }
     auto found = types_.find(path);
     if (found == types_.end()) return nullptr;
     type = &found->second;
@@ -65,56 +90,52 @@ void OutputDeclarations::Read(Type& type, const std::string& name) {
   if (type.read) return;
   type.read = true;
   for (const ClassChunk* declared : type.classes) {
-    const ClassChunk* body = declared;
-    if (declared->bodyDropped || declared->writtenAsBytes) {
-      if (declared->listingBytes.empty()) {
-        type.unreadable = true;
-        continue;
-      }
-      auto copy = std::make_unique<ClassChunk>();
-      copy->parent = declared->parent;
-      copy->ReadAgain(declared->listingBytes);
-      body = copy.get();
-      readAgain_.push_back(std::move(copy));
+    if (!declared->bodyDropped && !declared->writtenAsBytes) {
+      ReadClass(type, name, *declared);
+    } else if (declared->listingBytes.empty()) {
+      type.unreadable = true;
+    } else {
+      ReadClassBytes(type, name, declared->listingBytes, 2 * static_cast<size_t>(declared->Depth()));
     }
-    ReadClass(type, name, *body);
+  }
+  for (auto [bytes, column] : type.classBytes) ReadClassBytes(type, name, bytes, column);
+}
+
+void OutputDeclarations::SetBase(Type& type, std::string_view extendsText) {
+  if (type.base != Base::None) return;
+  std::vector<std::string_view> words = TopLevelWords(extendsText);
+  for (size_t i = 0; i + 1 < words.size(); ++i) {
+    if (words[i] != "extends") continue;
+    std::string_view base = words[i + 1];
+    if ((base == "class" || base == "valuetype") && i + 2 < words.size()) base = words[i + 2];
+    if (base.starts_with('[')) {
+      std::string_view unqualified = base.substr(base.find(']') + 1);
+      bool objectLike = unqualified == "System.Object" || unqualified == "System.ValueType";
+      type.base = objectLike ? Base::ObjectLike : Base::OtherAssembly;
+    } else {
+      type.base = Base::Own;
+      type.baseName = DefinitionName(base);
+    }
+    return;
   }
 }
 
-void OutputDeclarations::ReadClass(Type& type, const std::string& name, const ClassChunk& body) {
-  if (type.base == Base::None && body.extendsText.present()) {
-    std::vector<std::string_view> words = TopLevelWords(body.extendsText.view());
-    for (size_t i = 0; i + 1 < words.size(); ++i) {
-      if (words[i] != "extends") continue;
-      std::string_view base = words[i + 1];
-      if ((base == "class" || base == "valuetype") && i + 2 < words.size()) base = words[i + 2];
-      if (base.starts_with('[')) {
-        std::string_view unqualified = base.substr(base.find(']') + 1);
-        bool objectLike = unqualified == "System.Object" || unqualified == "System.ValueType";
-        type.base = objectLike ? Base::ObjectLike : Base::OtherAssembly;
-      } else {
-        type.base = Base::Own;
-        type.baseName = DefinitionName(base);
-      }
-      break;
-    }
+void OutputDeclarations::AddMethod(Type& type, std::string_view signature) {
+  auto name = MethodNameAsWritten(signature);
+  if (!name) {
+    type.unreadable = true;
+    return;
   }
+  type.methods.emplace(NameView(*name), signature);
+}
+
+void OutputDeclarations::ReadClass(Type& type, const std::string& name, const ClassChunk& body) {
+  SetBase(type, body.extendsText.view());
   for (const Chunk* child = body.first; child; child = child->next) {
     switch (child->Kind()) {
-      case ChunkKind::Method: {
-        auto method = ReadMethodDeclaration(static_cast<const MethodChunk&>(*child).rawSignature.view());
-        if (!method) {
-          type.unreadable = true;
-        } else {
-          type.methodNames.insert(method->name);
-          if (method->parameters) {
-            type.methods.insert(method->name + "(" + *method->parameters + ")");
-          } else {
-            type.uncertainMethodNames.insert(method->name);
-          }
-        }
+      case ChunkKind::Method:
+        AddMethod(type, static_cast<const MethodChunk&>(*child).rawSignature.view());
         break;
-      }
       case ChunkKind::Field:
         type.fields.insert(FieldName(static_cast<const FieldChunk&>(*child)));
         break;
@@ -132,14 +153,34 @@ void OutputDeclarations::ReadClass(Type& type, const std::string& name, const Cl
   }
 }
 
+void OutputDeclarations::ReadClassBytes(Type& type, const std::string& name, std::string_view bytes, size_t column) {
+  ScannedClass scanned = ScanClass(bytes, column);
+  SetBase(type, scanned.extendsText);
+  for (std::string_view signature : scanned.methodSignatures) AddMethod(type, signature);
+  for (std::string_view line : scanned.fieldLines) type.fields.insert(FieldName(line));
+  for (std::string_view nested : scanned.nestedClasses) {
+    ScannedClass header = ScanClass(nested.substr(0, nested.find('\n') + 1), column + 2);
+    types_[name + "/" + ClassName(header.header)].classBytes.emplace_back(nested, column + 2);
+  }
+}
+
 OutputDeclarations::Answer OutputDeclarations::Declares(const Type& type, const CodeReference& reference) const {
   if (type.unreadable) return Answer::Unknown;
   if (reference.kind == CodeReference::Kind::Field) {
     return type.fields.contains(reference.name) ? Answer::Found : Answer::Missing;
   }
-  if (!reference.parameters) return type.methodNames.contains(reference.name) ? Answer::Found : Answer::Missing;
-  if (type.methods.contains(reference.name + "(" + *reference.parameters + ")")) return Answer::Found;
-  return type.uncertainMethodNames.contains(reference.name) ? Answer::Unknown : Answer::Missing;
+  auto [begin, end] = type.methods.equal_range(reference.name);
+  if (begin == end || !reference.parameters) return begin == end ? Answer::Missing : Answer::Found;
+  Answer answer = Answer::Missing;
+  for (auto it = begin; it != end; ++it) {
+    auto declared = ReadMethodDeclaration(it->second);
+    if (!declared || !declared->parameters) {
+      answer = Answer::Unknown;
+    } else if (*declared->parameters == *reference.parameters) {
+      return Answer::Found;
+    }
+  }
+  return answer;
 }
 
 OutputDeclarations::Answer OutputDeclarations::Resolve(const CodeReference& reference) {

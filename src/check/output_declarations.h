@@ -1,6 +1,6 @@
 #pragma once
 
-#include <memory>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -12,11 +12,12 @@
 #include "listing/class_chunk.h"
 
 // What the output listing declares, looked up by the names that references
-// use. Top-level classes are known from the start; a class's members and
+// use. The top-level classes are known by name from the start (views of
+// their names, copies only of names that need reading); a class's members and
 // nested classes are read the first time something asks about them, so a
 // lookup costs only the classes that carried code refers to. A class that
-// is written as its listing bytes is read again from them, into a copy:
-// the output itself is not changed.
+// is written as its listing bytes is read from them by a scan of its
+// declaration lines (ScanClass), which builds no chunks.
 class OutputDeclarations {
  public:
   enum class Answer { Found, Missing, Unknown };
@@ -40,15 +41,14 @@ class OutputDeclarations {
   // One type, which a listing may declare more than once.
   struct Type {
     std::vector<const ClassChunk*> classes;
+    // Classes known only as listing bytes, with the column of their header.
+    std::vector<std::pair<std::string_view, size_t>> classBytes;
     bool read = false;
     // Something of it cannot be read: every lookup in it is Unknown.
     bool unreadable = false;
     std::unordered_set<std::string> fields;
-    // "Name(parameter types)" of each method read with certainty.
-    std::unordered_set<std::string> methods;
-    std::unordered_set<std::string> methodNames;
-    // Methods whose parameter types could not be read with certainty.
-    std::unordered_set<std::string> uncertainMethodNames;
+    // Each method's signature by its name.
+    std::unordered_multimap<std::string_view, std::string_view> methods;
     Base base = Base::None;
     std::string baseName;
   };
@@ -56,11 +56,21 @@ class OutputDeclarations {
   // The type of that definition name ("Outer/Inner"), or null; `answer`
   // says whether it is missing or cannot be known.
   Type* Find(std::string_view name, Answer& answer);
+  // The output's top-level classes of that definition name, gathered on the
+  // first question, also when there are none.
+  Type& TopLevel(const std::string& name);
   void Read(Type& type, const std::string& name);
   void ReadClass(Type& type, const std::string& name, const ClassChunk& body);
+  void ReadClassBytes(Type& type, const std::string& name, std::string_view bytes, size_t column);
+  void AddMethod(Type& type, std::string_view signature);
+  // A definition name as a view: the text itself when it needs no reading.
+  std::string_view NameView(std::string_view written);
+  void SetBase(Type& type, std::string_view extendsText);
   Answer Declares(const Type& type, const CodeReference& reference) const;
 
+  std::unordered_multimap<std::string_view, const ClassChunk*> topLevel_;
+  // The definition names of classes and methods that are not written as
+  // they stand (quoted, generic), which the maps above view.
+  std::deque<std::string> readNames_;
   std::unordered_map<std::string, Type> types_;
-  // Classes read again from their bytes, kept while their members are known.
-  std::vector<std::unique_ptr<ClassChunk>> readAgain_;
 };
