@@ -23,6 +23,7 @@
 #include "driver/run_files.h"
 #include "driver/shrunk_input.h"
 #include "driver/summary.h"
+#include "check/check_output.h"
 #include "merge/merge_documents.h"
 #include "merge/unchanged_classes.h"
 #include "listing/load_document.h"
@@ -216,6 +217,7 @@ int Graft(const std::string& pathA, const std::string& pathB, const std::string&
     report.diffFile.UseLfLineEnds();
   }
   MergeDocuments(*listings.a, *listings.b, *listings.c, report, options);
+  CheckOutput(*listings.c, report);
   Say(" Done.\r\n");
   if (std::optional<std::string> failed = CloseReports(files, names, report)) return Fail({*failed});
 

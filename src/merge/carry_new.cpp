@@ -12,7 +12,8 @@ void Reject(Report& report, const Chunk& chunk) {
 }  // namespace
 
 void CarryNewClass(const ClassChunk& n, DocumentChunk& c, Report& report) {
-  if (Splice(n, c)) {
+  if (Chunk* copy = Splice(n, c)) {
+    report.carried.push_back({&n, copy, true});
     ++report.patchedCount;
     return;
   }
@@ -31,7 +32,8 @@ void CarryNewNestedClass(const ClassChunk& b, const ClassChunk& n, ClassChunk& c
     }
     return;
   }
-  if (Splice(n, c, AnchorSearch::NearestNeighbour)) {
+  if (Chunk* copy = Splice(n, c, AnchorSearch::NearestNeighbour)) {
+    report.carried.push_back({&n, copy, true});
     ++report.patchedCount;
     return;
   }

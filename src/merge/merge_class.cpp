@@ -96,7 +96,8 @@ void MergeNewMember(Member& n, ClassChunk* c, Report& report, const MergeOptions
         return;
       }
     }
-    if (Splice(n, *c, options.carryNew ? AnchorSearch::NearestNeighbour : AnchorSearch::Predecessor)) {
+    if (Chunk* copy = Splice(n, *c, options.carryNew ? AnchorSearch::NearestNeighbour : AnchorSearch::Predecessor)) {
+      report.carried.push_back({&n, copy, true});
       ++report.patchedCount;
       return;
     }
@@ -137,6 +138,7 @@ void MergeMember(const ClassChunk* a, Member& n, ClassChunk* c, Report& report, 
   if (original->Equals(*release) && !HasModsChange(*release, n)) {
     release->Assign(n);
     if constexpr (isMethod) release->maxStack = std::max(release->maxStack, kAppliedMaxStackFloor);
+    report.carried.push_back({&n, release, false});
     ++report.patchedCount;
     return;
   }

@@ -26,6 +26,7 @@ void Report::Log(std::initializer_list<std::string_view> pieces) {
 }
 
 void WriteReject(Report& report, const Chunk& chunk) {
+  report.rejected.push_back(&chunk);
   chunk.Write(report.rejectFile);
   report.rejectFile.EndLine();
   report.rejectFile.PutRepeated("-", 80);

@@ -28,7 +28,7 @@ Anchor AnchorAt(const Chunk& p, AnchorSearch search, FindCounterpart counterpart
 }
 
 template <typename FindCounterpart>
-bool SpliceAfterAnchor(const Chunk& n, ContainerChunk& c, AnchorSearch search, FindCounterpart counterpart) {
+Chunk* SpliceAfterAnchor(const Chunk& n, ContainerChunk& c, AnchorSearch search, FindCounterpart counterpart) {
   // Each step back is one lookup; a run of new chunks finds the copy of the
   // one before it at the first step.
   for (const Chunk* p = n.prev; p; p = search == AnchorSearch::NearestNeighbour ? p->prev : nullptr) {
@@ -36,11 +36,13 @@ bool SpliceAfterAnchor(const Chunk& n, ContainerChunk& c, AnchorSearch search, F
     Anchor anchor = AnchorAt(*p, search, counterpart);
     if (anchor.chunk) {
       anchor.chunk->blankLines = anchor.blankLines;
-      c.InsertAfter(*anchor.chunk, CopyChunk(n));
-      return true;
+      std::unique_ptr<Chunk> copy = CopyChunk(n);
+      Chunk* placed = copy.get();
+      c.InsertAfter(*anchor.chunk, std::move(copy));
+      return placed;
     }
   }
-  return false;
+  return nullptr;
 }
 
 bool SameLineText(const Chunk& child, const Chunk& query) {
@@ -81,14 +83,14 @@ Chunk* PastAttributeLines(Chunk& anchor) {
 
 }  // namespace
 
-bool Splice(const Chunk& n, ClassChunk& c, AnchorSearch search) {
+Chunk* Splice(const Chunk& n, ClassChunk& c, AnchorSearch search) {
   return SpliceAfterAnchor(n, c, search, [&c](const Chunk& p) {
     Chunk* anchor = c.FindChild(p);
     return anchor ? PastAttributeLines(*anchor) : nullptr;
   });
 }
 
-bool Splice(const Chunk& n, DocumentChunk& c) {
+Chunk* Splice(const Chunk& n, DocumentChunk& c) {
   return SpliceAfterAnchor(n, c, AnchorSearch::NearestNeighbour,
                            [&c](const Chunk& p) { return TopLevelCounterpart(c, p); });
 }

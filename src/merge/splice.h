@@ -16,10 +16,10 @@ enum class AnchorSearch {
 // `c`, after its anchor: the counterpart in `c` of a chunk before `n`, or the
 // last of the custom attribute lines that directly follow that counterpart,
 // which stay with what they belong to. The anchor takes that chunk's
-// blank-line count, so the spacing between the two is the mod's. False, and
-// `c` unchanged, when no anchor is found.
-bool Splice(const Chunk& n, ClassChunk& c, AnchorSearch search);
+// blank-line count, so the spacing between the two is the mod's. Answers the
+// copy; null, and `c` unchanged, when no anchor is found.
+Chunk* Splice(const Chunk& n, ClassChunk& c, AnchorSearch search);
 
 // The same for a top-level chunk of the mod, placed into the release's
 // document `c` after the nearest earlier neighbour that `c` has.
-bool Splice(const Chunk& n, DocumentChunk& c);
+Chunk* Splice(const Chunk& n, DocumentChunk& c);

@@ -1,0 +1,143 @@
+#include "check/declared_member.h"
+
+#include <vector>
+
+#include "check/il_words.h"
+#include "listing/class_chunk.h"
+#include "listing/method_chunk.h"
+
+namespace {
+
+// The definition path of a class: its enclosing classes' names and its own,
+// joined by "/".
+std::string ClassPath(const ClassChunk& type) {
+  std::string own = ClassName(type);
+  if (type.parent && type.parent->Kind() == ChunkKind::Class) {
+    return ClassPath(static_cast<const ClassChunk&>(*type.parent)) + "/" + own;
+  }
+  return own;
+}
+
+// Where the parameter list of a signature begins and ends: the last
+// parenthesised group (attribute words such as pinvokeimpl(...) and a return
+// type's marshal(...) come before the name, the implementation words after
+// the list have none).
+std::optional<std::pair<size_t, size_t>> ParameterList(std::string_view signature) {
+  std::optional<std::pair<size_t, size_t>> list;
+  for (size_t from = 0;;) {
+    size_t at = FindTopLevel(signature.substr(from), "(");
+    if (at == std::string_view::npos) return list;
+    size_t open = from + at;
+    int depth = 0;
+    size_t close = open;
+    for (; close < signature.size(); ++close) {
+      if (signature[close] == '(') ++depth;
+      if (signature[close] == ')' && --depth == 0) break;
+    }
+    if (close == signature.size()) return std::nullopt;
+    list = std::pair{open, close};
+    from = close + 1;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Where a method's name and its parameter list stand in its signature.
+struct MethodParts {
+  size_t nameBegin, open, close;
+};
+
+std::optional<MethodParts> FindMethodParts(std::string_view signature) {
+  auto list = ParameterList(signature);
+  if (!list) return std::nullopt;
+  auto [open, close] = *list;
+  // The name stands right before the list, after its generic parameters.
+  size_t end = open;
+  if (end > 0 && signature[end - 1] == '>') {
+    int depth = 0;
+    while (end > 0) {
+      char c = signature[--end];
+      if (c == '>') ++depth;
+      if (c == '<' && --depth == 0) break;
+    }
+  }
+  size_t begin = end;
+  if (begin > 1 && signature[begin - 1] == '\'') {
+    begin = signature.rfind('\'', begin - 2);
+    if (begin == std::string_view::npos) return std::nullopt;
+  } else {
+    while (begin > 0 && signature[begin - 1] != ' ' && signature[begin - 1] != '\n' && signature[begin - 1] != '\t') {
+      --begin;
+    }
+  }
+  if (begin == open) return std::nullopt;
+  return MethodParts{begin, open, close};
+}
+
+}  // namespace
+
+std::optional<std::string_view> MethodNameAsWritten(std::string_view signature) {
+  auto parts = FindMethodParts(signature);
+  if (!parts) return std::nullopt;
+  return signature.substr(parts->nameBegin, parts->open - parts->nameBegin);
+}
+
+std::optional<MethodDeclaration> ReadMethodDeclaration(std::string_view signature) {
+  auto parts = FindMethodParts(signature);
+  if (!parts) return std::nullopt;
+  auto [begin, open, close] = *parts;
+  std::string name = DefinitionName(signature.substr(begin, open - begin));
+  if (name.empty()) return std::nullopt;
+  return MethodDeclaration{std::move(name), MethodShape(signature.substr(begin, open - begin),
+                                                        ParameterTypes(signature.substr(open + 1, close - open - 1), true))};
+}
+
+std::string ClassName(std::string_view header) {
+  // A header without brackets or quotes ends in the name as it stands.
+  size_t last = header.find_last_of(" \t\r\n");
+  std::string_view word = last == std::string_view::npos ? header : header.substr(last + 1);
+  if (!word.empty() && header.find_first_of("'<>()[]\"") == std::string_view::npos) return std::string(word);
+  std::vector<std::string_view> words = TopLevelWords(header);
+  return words.empty() ? std::string() : DefinitionName(words.back());
+}
+
+std::string ClassName(const ClassChunk& type) { return ClassName(type.name.view()); }
+
+namespace {
+
+std::string FieldName(std::string_view declaration, std::string_view name) {
+  std::vector<std::string_view> words = TopLevelWords(declaration);
+  if (words.size() >= 2 && words.back() == "at") return DefinitionName(words[words.size() - 2]);
+  return DefinitionName(name);
+}
+
+}  // namespace
+
+std::string FieldName(const FieldChunk& field) { return FieldName(field.declaration.view(), field.name.view()); }
+
+std::string FieldName(std::string_view line) {
+  // As the field's reading cuts it: the initializer from " = ", the name
+  // after the last space before it.
+  std::string_view head = line.substr(0, line.find(" = "));
+  size_t lastSpace = head.rfind(' ');
+  if (lastSpace == std::string_view::npos) return DefinitionName(head);
+  return FieldName(head.substr(0, lastSpace), head.substr(lastSpace + 1));
+}
+
+std::optional<CodeReference> DeclaredAs(const Chunk& member) {
+  if (member.Kind() == ChunkKind::Class) {
+    return CodeReference::ToType(ClassPath(static_cast<const ClassChunk&>(member)));
+  }
+  if (!member.parent || member.parent->Kind() != ChunkKind::Class) return std::nullopt;
+  std::string owner = ClassPath(static_cast<const ClassChunk&>(*member.parent));
+  if (member.Kind() == ChunkKind::Field) {
+    return CodeReference::ToMember(CodeReference::Kind::Field, owner, FieldName(static_cast<const FieldChunk&>(member)));
+  }
+  if (member.Kind() != ChunkKind::Method) return std::nullopt;
+  auto method = ReadMethodDeclaration(static_cast<const MethodChunk&>(member).rawSignature.view());
+  if (!method) return std::nullopt;
+  return CodeReference::ToMember(CodeReference::Kind::Method, owner, std::move(method->name),
+                                std::move(method->parameters));
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <deque>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "check/code_reference.h"
+#include "chunks/document_chunk.h"
+#include "listing/class_chunk.h"
+
+// What the output listing declares, looked up by the names that references
+// use. The top-level classes are known by name from the start (views of
+// their names, copies only of names that need reading); a class's members and
+// nested classes are read the first time something asks about them, so a
+// lookup costs only the classes that carried code refers to. A class that
+// is written as its listing bytes is read from them by a scan of its
+// declaration lines (ScanClass), which builds no chunks.
+class OutputDeclarations {
+ public:
+  enum class Answer { Found, Missing, Unknown };
+
+  explicit OutputDeclarations(const DocumentChunk& output);
+  ~OutputDeclarations();
+  OutputDeclarations(const OutputDeclarations&) = delete;
+  OutputDeclarations& operator=(const OutputDeclarations&) = delete;
+
+  // Whether the reference resolves: its type is declared and, for a member,
+  // a member of that name (a method also with those parameter types) is
+  // declared in it or in a base class that the output declares. Unknown
+  // where the answer would rest on what the output does not show: a base
+  // class of another assembly other than System.Object or System.ValueType,
+  // a declaration not read with certainty.
+  Answer Resolve(const CodeReference& reference);
+
+ private:
+  enum class Base { None, Own, ObjectLike, OtherAssembly };
+
+  // One type, which a listing may declare more than once.
+  struct Type {
+    std::vector<const ClassChunk*> classes;
+    // Classes known only as listing bytes, with the column of their header.
+    std::vector<std::pair<std::string_view, size_t>> classBytes;
+    bool read = false;
+    // Something of it cannot be read: every lookup in it is Unknown.
+    bool unreadable = false;
+    std::unordered_set<std::string> fields;
+    // Each method's signature by its name.
+    std::unordered_multimap<std::string_view, std::string_view> methods;
+    Base base = Base::None;
+    std::string baseName;
+  };
+
+  // The type of that definition name ("Outer/Inner"), or null; `answer`
+  // says whether it is missing or cannot be known.
+  Type* Find(std::string_view name, Answer& answer);
+  // The output's top-level classes of that definition name, gathered on the
+  // first question, also when there are none.
+  Type& TopLevel(const std::string& name);
+  void Read(Type& type, const std::string& name);
+  void ReadClass(Type& type, const std::string& name, const ClassChunk& body);
+  void ReadClassBytes(Type& type, const std::string& name, std::string_view bytes, size_t column);
+  void AddMethod(Type& type, std::string_view signature);
+  // A definition name as a view: the text itself when it needs no reading.
+  std::string_view NameView(std::string_view written);
+  void SetBase(Type& type, std::string_view extendsText);
+  Answer Declares(const Type& type, const CodeReference& reference) const;
+
+  std::unordered_multimap<std::string_view, const ClassChunk*> topLevel_;
+  // The definition names of classes and methods that are not written as
+  // they stand (quoted, generic), which the maps above view.
+  std::deque<std::string> readNames_;
+  std::unordered_map<std::string, Type> types_;
+};

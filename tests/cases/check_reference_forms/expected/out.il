@@ -1,0 +1,193 @@
+.assembly extern mscorlib
+{
+}
+.assembly game
+{
+}
+.module game.exe
+
+.class public auto ansi beforefieldinit Base
+       extends [mscorlib]System.Object
+{
+  .field family int32 baseField
+  .method public hidebysig specialname rtspecialname 
+          instance void  .ctor() cil managed
+  {
+    // Code size       1 (0x1)
+    .maxstack  8
+    IL_0000:  ret
+  } // end of method Base::.ctor
+  .method public hidebysig specialname rtspecialname 
+          instance void  .ctor(int32 size) cil managed
+  {
+    // Code size       1 (0x1)
+    .maxstack  8
+    IL_0000:  ret
+  } // end of method Base::.ctor
+  .method public hidebysig instance void  BaseMethod() cil managed
+  {
+    // Code size       1 (0x1)
+    .maxstack  8
+    IL_0000:  ret
+  } // end of method Base::BaseMethod
+} // end of class Base
+
+.class public auto ansi beforefieldinit Derived
+       extends Base
+{
+  .method public hidebysig specialname rtspecialname 
+          instance void  .ctor() cil managed
+  {
+    // Code size       1 (0x1)
+    .maxstack  8
+    IL_0000:  ret
+  } // end of method Derived::.ctor
+} // end of class Derived
+
+.class public auto ansi beforefieldinit Widget
+       extends [other]Ui.Control
+{
+  .method public hidebysig specialname rtspecialname 
+          instance void  .ctor() cil managed
+  {
+    // Code size       1 (0x1)
+    .maxstack  8
+    IL_0000:  ret
+  } // end of method Widget::.ctor
+} // end of class Widget
+
+.class public auto ansi beforefieldinit Box`1<T>
+       extends [mscorlib]System.Object
+{
+  .method public hidebysig instance !T  Get() cil managed
+  {
+    // Code size       1 (0x1)
+    .maxstack  8
+    IL_0000:  ret
+  } // end of method Box`1::Get
+  .method public hidebysig instance void  Put(!T item) cil managed
+  {
+    // Code size       1 (0x1)
+    .maxstack  8
+    IL_0000:  ret
+  } // end of method Box`1::Put
+} // end of class Box`1<T>
+
+.class public auto ansi beforefieldinit Lib
+       extends [mscorlib]System.Object
+{
+  .class auto ansi nested public beforefieldinit Inner
+         extends [mscorlib]System.Object
+  {
+    .method public hidebysig static void  Kept() cil managed
+    {
+      // Code size       1 (0x1)
+      .maxstack  8
+      IL_0000:  ret
+    } // end of method Inner::Kept
+  } // end of class Inner
+
+  .class auto ansi sealed nested private beforefieldinit '<>c'
+         extends [mscorlib]System.Object
+  {
+    .method public hidebysig specialname rtspecialname 
+            instance void  .ctor() cil managed
+    {
+      // Code size       1 (0x1)
+      .maxstack  8
+      IL_0000:  ret
+    } // end of method '<>c'::.ctor
+  } // end of class '<>c'
+
+  .field public static class Lib '<>9'
+  .method public hidebysig static !!T  Make<T>(!!T x) cil managed
+  {
+    // Code size       1 (0x1)
+    .maxstack  8
+    IL_0000:  ret
+  } // end of method Lib::Make
+  .method public hidebysig instance void  Clone() cil managed
+  {
+    // Code size       1 (0x1)
+    .maxstack  8
+    IL_0000:  ret
+  } // end of method Lib::Clone
+  .method public hidebysig static void  Print(string text) cil managed
+  {
+    // Code size       1 (0x1)
+    .maxstack  8
+    IL_0000:  ret
+  } // end of method Lib::Print
+  .method public hidebysig static void  Many(int32 a,
+                               string b) cil managed
+  {
+    // Code size       1 (0x1)
+    .maxstack  8
+    IL_0000:  ret
+  } // end of method Lib::Many
+} // end of class Lib
+
+.class public auto ansi beforefieldinit Game
+       extends [mscorlib]System.Object
+{
+  .field private int32 score
+  .method public hidebysig instance void  Play() cil managed
+  {
+    // Code size       1 (0x1)
+    .maxstack  8
+    IL_0000:  ret
+  } // end of method Game::Play
+  .method public hidebysig instance void  Forms() cil managed
+  {
+    // Code size       1 (0x1)
+    .maxstack  8
+    IL_0000:  call       void Lib/Inner::Kept()
+    IL_0001:  call       void Lib/Inner::Gone()
+    IL_0002:  newobj     instance void Lib/Missing::.ctor()
+    IL_0003:  newobj     instance void Lib/'<>c'::.ctor()
+    IL_0004:  call       instance !0 class Box`1<int32>::Get()
+    IL_0005:  call       instance void class Box`1<int32>::Put(!0)
+    IL_0006:  call       instance void class Box`1<string>::Drop(!0)
+    IL_0007:  call       !!0 Lib::Make<int32>(!!0)
+    IL_0008:  call       instance void Lib::Clone<class Lib>()
+    IL_0009:  call       void Lib::Print(int32)
+    IL_000a:  call       void Lib::Print(string)
+    IL_000b:  call       void Lib::Print(int32)
+    IL_000c:  call       instance void Derived::BaseMethod()
+    IL_000d:  ldfld      int32 Derived::baseField
+    IL_000e:  callvirt   instance string Derived::ToString()
+    IL_000f:  call       instance void Derived::Nowhere()
+    IL_0010:  newobj     instance void Derived::.ctor(int32)
+    IL_0011:  newobj     instance void Derived::.ctor()
+    IL_0012:  call       instance void Widget::Inherited()
+    IL_0013:  call       void [mscorlib]System.Console::WriteLine(string)
+    IL_0014:  box        [mscorlib]System.Int32
+    IL_0015:  newobj     instance void class [mscorlib]System.Collections.Generic.List`1<class Gone>::.ctor()
+    IL_0016:  ldsfld     class Lib Lib::'<>9'
+    IL_0017:  call       void Lib::Many(int32,
+                                        string)
+    IL_0018:  call       void Lib::Many(string,
+                                        int32)
+    IL_0019:  ldsfld     int32 Lib::gone
+    IL_001a:  stsfld     int32 Lib::gone
+    IL_001b:  box        !!0
+    IL_001c:  box        int32
+    IL_001d:  newarr     !0
+    IL_001e:  call       void Gone::Whatever()
+    IL_001f:  ret
+  } // end of method Game::Forms
+} // end of class Game
+
+.class public auto ansi beforefieldinit Helper
+       extends [mscorlib]System.Object
+{
+  .method public hidebysig static void  Run() cil managed
+  {
+    // Code size       1 (0x1)
+    .maxstack  8
+    IL_0000:  ldsfld     int32 Lib::gone
+    IL_0005:  call       void Lib::Print(string)
+    IL_000a:  ret
+  } // end of method Helper::Run
+} // end of class Helper
+

@@ -1,0 +1,44 @@
+.assembly extern mscorlib
+{
+}
+.assembly game
+{
+}
+.module game.exe
+
+.class public auto ansi beforefieldinit Point
+       extends [mscorlib]System.Object
+{
+  .field public static int32 Origin
+  .method private hidebysig specialname rtspecialname static 
+          void  .cctor() cil managed
+  {
+    // Code size       1 (0x1)
+    .maxstack  8
+    IL_0000:  ldc.i4.0
+    IL_0001:  stsfld     int32 Point::Origin
+    IL_0006:  ret
+  } // end of method Point::.cctor
+  .method public hidebysig static void  Use() cil managed
+  {
+    // Code size       1 (0x1)
+    .maxstack  8
+    IL_0000:  ldsfld     int32 Point::Origin
+    IL_0005:  pop
+    IL_0006:  ret
+  } // end of method Point::Use
+} // end of class Point
+
+.class public auto ansi beforefieldinit Program
+       extends [mscorlib]System.Object
+{
+  .method public hidebysig static void  Main() cil managed
+  {
+    .entrypoint
+    // Code size       1 (0x1)
+    .maxstack  8
+    IL_0000:  call       void Point::Use()
+    IL_0005:  ret
+  } // end of method Program::Main
+} // end of class Program
+

@@ -1,0 +1,23 @@
+using System;
+
+public struct Point {
+    public int X, Y;
+
+    public Point(int x, int y) {
+        X = x;
+        Y = y;
+    }
+
+    public static readonly Point Origin = new Point(0, 0);
+    public static readonly Point Far = new Point(1000, 1000);
+
+    public override string ToString() {
+        return "(" + X + ", " + Y + ")";
+    }
+}
+
+public class Program {
+    public static void Main() {
+        Console.WriteLine("origin " + Point.Origin);
+    }
+}
