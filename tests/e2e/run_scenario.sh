@@ -166,11 +166,14 @@ compare() {  # file, line-end filter
 lf_line_ends() { sed 's/\r$//'; }
 
 # Where the log names no failure, the grafted program must behave as the mod
-# applied by hand to the next release's source.
-same_as_mod_by_hand() {  # line-end filter of the log
-  local by_hand=$scratch/d/run.txt
-  [ -f "$by_hand" ] || return 0
-  [ -f out.log ] && "$1" < out.log | grep -q '^FAIL: ' && return 0
+# applied by hand to the next release's source (d.cs): so it must be
+# assembled and run, and print what d.cs's program prints.
+by_hand=$scratch/d/run.txt
+logs_no_failure() {
+  [ -f "$by_hand" ] && ! { [ -f out.log ] && grep -q '^FAIL: ' out.log; }
+}
+same_as_mod_by_hand() {
+  logs_no_failure || return 0
   if ! cmp -s "$by_hand" run.txt; then
     echo "--- $PWD/run.txt: no failure logged, but the program differs from d.cs's:"
     diff "$by_hand" run.txt | head -40
@@ -191,12 +194,15 @@ graft_and_run() {  # line-end filter of the output
     if assemble out.il out.exe > ilasm.txt 2>&1; then
       mono out.exe > run.txt 2> run.err || { cat run.err; failed=1; }
       compare run.txt cat
-      same_as_mod_by_hand "$1"
+      same_as_mod_by_hand
     else
       cat ilasm.txt
       echo "--- $PWD/out.il does not assemble"
       failed=1
     fi
+  elif logs_no_failure; then
+    echo "--- $PWD: no failure logged, so the program must be run: $expected_dir/run.txt is missing"
+    failed=1
   fi
   if [ -f "$scenario/after_graft.sh" ]; then
     bash "$scenario/after_graft.sh" "$scenario" || failed=1
