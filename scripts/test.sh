@@ -2,7 +2,10 @@
 # Installs what the test suite needs (only what is missing) and runs the whole
 # suite: unit tests, whole-program fixtures, fault and fuzz-corpus tests and,
 # with the Mono toolchain, the real round-trip and end-to-end tests; then the
-# suite again under the sanitizers.
+# suite again under the sanitizers. With the .NET SDK (`dotnet`, not a Debian
+# package: it comes with the machine) the suite also runs the scenarios
+# compiled by its C# compiler, and fetches Microsoft's IL tools for them from
+# NuGet (scripts/get-il-tools.sh, a package restore into the build folder).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -16,6 +19,9 @@ if [ ${#missing[@]} -gt 0 ]; then
   apt-get update
   DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}"
 fi
+
+command -v dotnet >/dev/null ||
+  echo "No .NET SDK (dotnet): the Roslyn scenarios and Microsoft's IL tools are skipped."
 
 status=0
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON

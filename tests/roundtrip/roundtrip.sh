@@ -11,15 +11,21 @@
 #       that is the closing line of a method without code (platform invoke),
 #       which gets " // end of method ***UNKNOWN NAME***". Exits 77 (skipped)
 #       when ikdasm is missing.
+#   roundtrip.sh ILGRAFT ASSEMBLY.dll SCRATCH CACHE ILDASM
+#       The same with Microsoft's IL disassembler ILDASM, whose listing is
+#       taken as it writes it (LF line ends). Exits 77 when ILDASM is missing.
 set -u -o pipefail
 ilgraft=$1
 input=$2
 scratch=$3
 cache=${4:-}
+ildasm=${5:-}
 
 fail() { echo "FAIL: $*"; exit 1; }
 
-if [ -n "$cache" ] && ! command -v ikdasm >/dev/null; then
+if [ -n "$ildasm" ]; then
+  [ -x "$ildasm" ] || { echo "$ildasm not installed: skipped"; exit 77; }
+elif [ -n "$cache" ] && ! command -v ikdasm >/dev/null; then
   echo "ikdasm not installed: skipped"
   exit 77
 fi
@@ -33,7 +39,13 @@ else
   [ -f "$input" ] || fail "$input not found"
   mkdir -p "$cache" || exit 1
   listing="$cache/$(basename "$input").il"
-  if [ ! -s "$listing" ] || [ "$input" -nt "$listing" ]; then
+  if [ -n "$ildasm" ]; then
+    listing="$cache/$(basename "$input").ildasm.il"
+    if [ ! -s "$listing" ] || [ "$input" -nt "$listing" ]; then
+      "$ildasm" "$input" > "$listing.tmp" && [ -s "$listing.tmp" ] && mv "$listing.tmp" "$listing" ||
+        fail "could not disassemble $input"
+    fi
+  elif [ ! -s "$listing" ] || [ "$input" -nt "$listing" ]; then
     # Some lines of ikdasm's output already end in CRLF (long string
     # literals broken over two lines); those keep a single CR.
     ikdasm "$input" | sed 's/\r*$/\r/' > "$listing.tmp" &&
@@ -60,14 +72,15 @@ cmp again.il out.il || fail "second pass changed the listing"
 if [ -z "$cache" ]; then
   cmp x.il out.il || { diff x.il out.il | head -40; fail "listing not written back unchanged"; }
 else
-  # A method's closing line without end comment (the disassembler writes
+  # A method's closing line without end comment (the disassemblers write
   # one for methods without code) gets " // end of method ***UNKNOWN NAME***",
   # as ilgraft writes it; what is left must be identical to the output.
   awk '
     /^ *\.method / { indent = index($0, ".method") - 1; in_method = 1 }
     in_method && index($0, "}") == indent + 1 {
       in_method = 0
-      if ($0 == substr($0, 1, indent) "}\r") $0 = substr($0, 1, indent + 1) " // end of method ***UNKNOWN NAME***\r"
+      cr = /\r$/ ? "\r" : ""
+      if ($0 == substr($0, 1, indent) "}" cr) $0 = substr($0, 1, indent + 1) " // end of method ***UNKNOWN NAME***" cr
     }
     { print }' x.il > expected.il
   if ! cmp -s expected.il out.il; then

@@ -1,0 +1,189 @@
+// Puts back the `class` and `valuetype` keywords that ikdasm leaves out before
+// the types of other assemblies, so that its listing assembles again:
+//
+//   ikdasm Game.dll | mono TypeKeywords.exe Game.dll [REFERENCE_DIR...] > game.il
+//
+// The kind of each type is read from the referenced assemblies' metadata,
+// looked up in the assembly's own folder, then in the REFERENCE_DIRs, then in
+// Mono's base library. A type that cannot be found is left as it is, and the
+// run ends with status 2 after naming it, so that a listing that will not
+// assemble never passes for a good one.
+using System;
+using System.Collections.Generic;
+using System.IO;
+using System.Text;
+using IKVM.Reflection;
+using Type = IKVM.Reflection.Type;
+
+static class TypeKeywords {
+    // Instructions and directives whose operand is a type token, where the
+    // assembler wants a bare name for a type of another assembly.
+    static readonly HashSet<string> TypeTokenWords = new HashSet<string> {
+        "box", "unbox", "unbox.any", "castclass", "isinst", "newarr", "ldtoken",
+        "initobj", "ldobj", "stobj", "cpobj", "sizeof", "mkrefany", "refanyval",
+        "ldelema", "ldelem", "stelem", "constrained.", "catch", "extends", "implements",
+    };
+
+    static Universe universe = new Universe();
+    static List<string> folders = new List<string>();
+    static Dictionary<string, Assembly> assemblies = new Dictionary<string, Assembly>(StringComparer.OrdinalIgnoreCase);
+    static Dictionary<string, string> keywords = new Dictionary<string, string>();
+    static SortedSet<string> unknown = new SortedSet<string>();
+
+    static int Main(string[] args) {
+        if (args.Length < 1) {
+            Console.Error.WriteLine("usage: ikdasm ASSEMBLY | mono TypeKeywords.exe ASSEMBLY [REFERENCE_DIR...]");
+            return 1;
+        }
+        folders.Add(Path.GetDirectoryName(Path.GetFullPath(args[0])));
+        for (int i = 1; i < args.Length; i++) folders.Add(args[i]);
+        string monoLib = Path.GetDirectoryName(typeof(object).Assembly.Location);
+        folders.Add(monoLib);
+        folders.Add(Path.Combine(monoLib, "Facades"));
+        universe.AssemblyResolve += (sender, e) => Load(new AssemblyName(e.Name).Name);
+
+        var input = new StreamReader(Console.OpenStandardInput(), new UTF8Encoding(false));
+        var output = new StreamWriter(Console.OpenStandardOutput(), new UTF8Encoding(false), 1 << 16);
+        bool inClassHeader = false;
+        var line = new StringBuilder();
+        // Lines are read with their own line ends, which ikdasm mixes.
+        int c;
+        while ((c = input.Read()) >= 0) {
+            line.Append((char)c);
+            if (c != '\n') continue;
+            output.Write(Repair(line.ToString(), ref inClassHeader));
+            line.Clear();
+        }
+        if (line.Length > 0) output.Write(Repair(line.ToString(), ref inClassHeader));
+        output.Flush();
+        foreach (string name in unknown)
+            Console.Error.WriteLine("type-keywords: " + name + " not found among the referenced assemblies; left without a keyword");
+        return unknown.Count == 0 ? 0 : 2;
+    }
+
+    static Assembly Load(string name) {
+        Assembly assembly;
+        if (assemblies.TryGetValue(name, out assembly)) return assembly;
+        foreach (string folder in folders) {
+            foreach (string extension in new[] { ".dll", ".exe" }) {
+                string path = Path.Combine(folder, name + extension);
+                if (File.Exists(path)) {
+                    assembly = universe.LoadFile(path);
+                    break;
+                }
+            }
+            if (assembly != null) break;
+        }
+        assemblies[name] = assembly;
+        return assembly;
+    }
+
+    static string Repair(string line, ref bool inClassHeader) {
+        string trimmed = line.TrimStart();
+        if (trimmed.StartsWith(".class ")) inClassHeader = true;
+        else if (trimmed.StartsWith("{")) inClassHeader = false;
+        if (line.IndexOf('[') < 0) return line;
+
+        var result = new StringBuilder(line.Length + 16);
+        int parens = 0;
+        for (int i = 0; i < line.Length; i++) {
+            char c = line[i];
+            if (c == '"') {  // a string literal: copied as it is
+                int end = i + 1;
+                while (end < line.Length && line[end] != '"') end += line[end] == '\\' ? 2 : 1;
+                end = Math.Min(end, line.Length - 1);
+                result.Append(line, i, end - i + 1);
+                i = end;
+                continue;
+            }
+            if (c == '/' && i + 1 < line.Length && line[i + 1] == '/') {  // a comment
+                result.Append(line, i, line.Length - i);
+                break;
+            }
+            if (c == '(') parens++;
+            if (c == ')') parens--;
+            int nameEnd;
+            string assembly, type;
+            if (c == '[' && ReadReference(line, i, out assembly, out type, out nameEnd)) {
+                string keyword = KeywordFor(line, result, i, nameEnd, assembly, type, inClassHeader && parens == 0);
+                if (keyword != null) result.Append(keyword).Append(' ');
+                result.Append(line, i, nameEnd - i);
+                i = nameEnd - 1;
+                continue;
+            }
+            result.Append(c);
+        }
+        return result.ToString();
+    }
+
+    // Reads `[Assembly]Namespace.Name/Nested` at `start`; `end` is just past
+    // the name (before any generic arguments).
+    static bool ReadReference(string line, int start, out string assembly, out string type, out int end) {
+        assembly = type = null;
+        end = start;
+        int close = line.IndexOf(']', start);
+        if (close <= start + 1) return false;
+        assembly = line.Substring(start + 1, close - start - 1);
+        if (assembly.StartsWith(".module")) return false;
+        var name = new StringBuilder();
+        int i = close + 1;
+        while (i < line.Length) {
+            char c = line[i];
+            if (c == '\'') {
+                int quote = line.IndexOf('\'', i + 1);
+                if (quote < 0) return false;
+                name.Append(line, i + 1, quote - i - 1);
+                i = quote + 1;
+            } else if (c == '/') {
+                name.Append('+');
+                i++;
+            } else if (char.IsLetterOrDigit(c) || c == '_' || c == '.' || c == '`' || c == '$' || c == '@' || c == '?' || c == '-') {
+                name.Append(c);
+                i++;
+            } else {
+                break;
+            }
+        }
+        if (name.Length == 0) return false;
+        type = name.ToString();
+        end = i;
+        return true;
+    }
+
+    // The keyword to put before the reference, or null where none belongs.
+    static string KeywordFor(string line, StringBuilder before, int start, int end, string assembly, string type, bool classHeaderTypeSpec) {
+        string previous = PreviousWord(before);
+        if (previous == "class" || previous == "valuetype") return null;
+        bool generic = end < line.Length && line[end] == '<';
+        if (!generic) {
+            // The owner of a member, and places that take a type token: bare.
+            if (end + 1 < line.Length && line[end] == ':' && line[end + 1] == ':') return null;
+            if (classHeaderTypeSpec || TypeTokenWords.Contains(previous)) return null;
+            if (previous.EndsWith("modreq(") || previous.EndsWith("modopt(") || previous.EndsWith("{")) return null;
+            if (line.TrimStart().StartsWith(".event ")) return null;
+        }
+        string key = assembly + "]" + type;
+        string keyword;
+        if (keywords.TryGetValue(key, out keyword)) return keyword;
+        Assembly owner = Load(assembly);
+        Type found = owner == null ? null : owner.GetType(type);
+        if (found == null) {
+            unknown.Add("[" + assembly + "]" + type.Replace('+', '/'));
+            keyword = null;
+        } else {
+            keyword = found.IsValueType ? "valuetype" : "class";
+        }
+        keywords[key] = keyword;
+        return keyword;
+    }
+
+    // The word before the reference, with any opening parenthesis, brace or
+    // comma that ends it (`modreq(`, `{`).
+    static string PreviousWord(StringBuilder before) {
+        int end = before.Length;
+        while (end > 0 && char.IsWhiteSpace(before[end - 1])) end--;
+        int start = end;
+        while (start > 0 && !char.IsWhiteSpace(before[start - 1])) start--;
+        return before.ToString(start, end - start);
+    }
+}

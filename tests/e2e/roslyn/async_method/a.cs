@@ -1,0 +1,19 @@
+using System;
+using System.Threading.Tasks;
+
+public class Loader {
+    public static async Task<int> LoadAsync(int chunks) {
+        int loaded = 0;
+        for (int i = 0; i < chunks; i++) {
+            await Task.Yield();
+            loaded += 10;
+        }
+        return loaded;
+    }
+}
+
+public class Program {
+    public static void Main() {
+        Console.WriteLine("loaded: " + Loader.LoadAsync(3).Result);
+    }
+}

@@ -1,0 +1,25 @@
+using System;
+using System.Reflection;
+
+[AttributeUsage(AttributeTargets.Method)]
+public class TagAttribute : Attribute {
+    public TagAttribute(string name) { Name = name; }
+    public string Name { get; }
+}
+
+public class Shop {
+    [Tag("stock")]
+    public static int Price(int count) {
+        return count * 10;
+    }
+}
+
+public class Program {
+    public static void Main() {
+        MethodInfo price = typeof(Shop).GetMethod("Price");
+        foreach (TagAttribute tag in price.GetCustomAttributes(typeof(TagAttribute), false))
+            Console.WriteLine("tag: " + tag.Name);
+        Console.WriteLine("obsolete: " + price.IsDefined(typeof(ObsoleteAttribute), false));
+        Console.WriteLine("price of 3: " + Shop.Price(3));
+    }
+}

@@ -1,0 +1,16 @@
+using System;
+using System.Collections.Generic;
+
+public class Level {
+    public IEnumerable<int> Waves() {
+        yield return 5;
+        yield return 10;
+    }
+}
+
+public class Program {
+    public static void Main() {
+        foreach (int enemies in new Level().Waves())
+            Console.WriteLine("wave of " + enemies);
+    }
+}
