@@ -75,6 +75,24 @@ bool ClashesByCompilerName(const Chunk& n, const MergeOptions& options) {
   return options.compilerNameClashes && options.compilerNameClashes->Contains(n);
 }
 
+// An enum literal that the mod added, or gave another value, must not take
+// a value that the release gave a member of its own: the game would take the
+// one for the other. Such a literal is named, rejected and counted. `replaced`
+// is the release's field that the mod's would overwrite, if any; a change that
+// keeps its value brings no new value.
+template <typename Member>
+bool TakesReleasesValue(const Member& n, const Member* replaced, const ClassChunk& c, Report& report) {
+  if constexpr (std::is_same_v<Member, FieldChunk>) {
+    if (replaced && replaced->initializer.view() == n.initializer.view()) return false;
+    if (const FieldChunk* taken = ReleaseFieldOfTheSameValue(n, c)) {
+      report.Log({"FAIL: ", MemberLabel(n), " has the same value as ", taken->name.view(), " in C!\r\n"});
+      Reject(report, n);
+      return true;
+    }
+  }
+  return false;
+}
+
 template <typename Member>
 void MergeNewMember(Member& n, ClassChunk* c, Report& report, const MergeOptions& options) {
   if (c) {
@@ -89,13 +107,7 @@ void MergeNewMember(Member& n, ClassChunk* c, Report& report, const MergeOptions
       }
       return;
     }
-    if constexpr (std::is_same_v<Member, FieldChunk>) {
-      if (const FieldChunk* taken = ReleaseFieldOfTheSameValue(n, *c)) {
-        report.Log({"FAIL: ", MemberLabel(n), " has the same value as ", taken->name.view(), " in C!\r\n"});
-        Reject(report, n);
-        return;
-      }
-    }
+    if (TakesReleasesValue<Member>(n, nullptr, *c, report)) return;
     if (Chunk* copy = Splice(n, *c, options.carryNew ? AnchorSearch::NearestNeighbour : AnchorSearch::Predecessor)) {
       report.carried.push_back({&n, copy, true});
       ++report.patchedCount;
@@ -136,6 +148,7 @@ void MergeMember(const ClassChunk* a, Member& n, ClassChunk* c, Report& report, 
   // A release that holds what applying the mod would write (a mod that only
   // lowered a maxstack of 8) already has the change, and rewriting it is no patch.
   if (original->Equals(*release) && !HasModsChange(*release, n)) {
+    if (TakesReleasesValue(n, release, *c, report)) return;
     release->Assign(n);
     if constexpr (isMethod) release->maxStack = std::max(release->maxStack, kAppliedMaxStackFloor);
     report.carried.push_back({&n, release, false});
