@@ -61,14 +61,6 @@ bool Uses(const CodeReference& use, const CodeReference& declared) {
   return !use.parameters || !declared.parameters || *use.parameters == *declared.parameters;
 }
 
-// A class carried whole at the top level has no enclosing class to name.
-std::string Label(const Chunk& member) {
-  if (member.Kind() == ChunkKind::Class && (!member.parent || member.parent->Kind() != ChunkKind::Class)) {
-    return "Class " + std::string(static_cast<const ClassChunk&>(member).name.view());
-  }
-  return MemberLabel(member);
-}
-
 bool IsWithin(const Chunk& chunk, const Chunk& container) {
   for (const Chunk* at = &chunk; at; at = at->parent) {
     if (at == &container) return true;
@@ -115,7 +107,7 @@ class AdditionUses {
   void ReportUnused(Report& report) const {
     for (const Addition& addition : additions_) {
       if (addition.usedByCarried || !addition.firstRejectedUser) continue;
-      report.Log({"FAIL: ", Label(*addition.mod), " was carried, but ", Label(*addition.firstRejectedUser),
+      report.Log({"FAIL: ", MemberLabel(*addition.mod), " was carried, but ", MemberLabel(*addition.firstRejectedUser),
                   ", which uses it, was not!\r\n"});
       ++report.failedCount;
     }

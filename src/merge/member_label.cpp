@@ -11,8 +11,12 @@ std::string OwnerName(const Chunk& member) {
   return std::string(static_cast<const ClassChunk&>(*member.parent).name.view());
 }
 
-std::string Label(const ClassChunk& nested) {
-  return "Class " + OwnerName(nested) + "/" + std::string(nested.name.view());
+// A top-level class (its parent is the document, or none yet) has no
+// enclosing class to name.
+std::string Label(const ClassChunk& type) {
+  std::string name(type.name.view());
+  if (!type.parent || type.parent->Kind() != ChunkKind::Class) return "Class " + name;
+  return "Class " + OwnerName(type) + "/" + name;
 }
 
 std::string Label(const MethodChunk& method) { return "Method " + std::string(method.endName.view()); }

@@ -8,7 +8,7 @@
 // one by one: nested classes, methods, fields, properties and events.
 bool IsMember(ChunkKind kind);
 
-// How log lines name a member of a class: "Class <enclosing>/<name>",
-// "Method <end name>", "Field <class>.<name>", "Property <end name>",
-// "Event <end name>" (or "(null)" without an end name).
+// How log lines name a member of a class: "Class <enclosing>/<name>" ("Class
+// <name>" for a top-level class), "Method <end name>", "Field <class>.<name>",
+// "Property <end name>", "Event <end name>" (or "(null)" without an end name).
 std::string MemberLabel(const Chunk& member);
