@@ -26,10 +26,13 @@ enum class ChunkKind : unsigned char {
   UnchangedRun = 11,
 };
 
-// One recognised element of a listing. Besides its own content every chunk
-// carries the comment lines that stood directly above it (`prefix`) and the
-// number of empty lines that followed it (`blankLines`), so writing the tree
-// gives the listing back with its comments and spacing in place.
+// One recognised element of a listing. Besides its own content a chunk
+// carries the comment run that stood directly above it (`prefix`), unless it
+// refuses one (plain lines and braces do: the run then stays a chunk of its
+// own; a comment line joins the run), and the number of empty lines that
+// followed it (`blankLines`; an empty line after a comment run or at the
+// start of a list is a line chunk of its own). Writing the tree so gives the
+// listing back with its comments and spacing in place.
 class Chunk {
  public:
   Chunk() = default;

@@ -78,9 +78,12 @@ Chunk* ContainerChunk::FindFirst(const Chunk& query, MatchTest matches) const {
   auto lookupHash = query.LookupHash();
   if (!lookupHash) return nullptr;
   ChunkKind kind = query.Kind();
+  // A short list is scanned, and answers as the index would: a child whose
+  // lookup hash is not the query's is no match, so that a lookup hash that
+  // disagrees with the match test fails in lists of any length.
   if (count_ < kIndexThreshold) {
     for (Chunk* child = first; child; child = child->next) {
-      if (child->Kind() == kind && matches(*child, query)) return child;
+      if (child->Kind() == kind && matches(*child, query) && child->LookupHash() == lookupHash) return child;
     }
     return nullptr;
   }

@@ -13,7 +13,9 @@ class ContainerChunk : public Chunk {
   Chunk* first = nullptr;
   Chunk* last = nullptr;
 
-  // Writes the children in list order; the container adds nothing of its own.
+  // Writes the children in list order, each from the start of a line: after
+  // a child whose last line lacks its line end, CR LF comes first. A class
+  // writes its own lines around these (ClassChunk::Write).
   void Write(OutputBuffer& out) const override;
 
   void Append(std::unique_ptr<Chunk> child);

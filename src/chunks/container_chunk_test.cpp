@@ -69,3 +69,16 @@ TEST(ContainerChunk, UnlinkKeepsTheListConsistent) {
   EXPECT_EQ(container.first, nullptr);
   EXPECT_EQ(container.last, nullptr);
 }
+
+// The match test and the lookup hash must agree; where they do not, a short
+// list (scanned) answers as a long one (indexed): only a child with the
+// query's hash is found, so that a disagreement shows in small fixtures too.
+TEST(ContainerChunk, OnlyAChildWithTheQuerysLookupHashMatchesInListsOfAnyLength) {
+  auto anyLine = [](const Chunk&, const Chunk&) { return true; };
+  for (int size : {2, 15, 16, 40}) {
+    ContainerChunk container;
+    for (int i = 0; i < size; ++i) container.Append(Line("line " + std::to_string(i) + "\r\n"));
+    EXPECT_EQ(container.FindFirst(*Line("line 1\r\n"), anyLine), container.first->next) << size;
+    EXPECT_EQ(container.FindFirst(*Line("absent\r\n"), anyLine), nullptr) << size;
+  }
+}

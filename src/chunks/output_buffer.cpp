@@ -8,7 +8,6 @@
 
 namespace {
 
-// Drops every CR that comes right before an LF.
 void DropCrBeforeLf(std::string& bytes) {
   char* start = bytes.data();
   char* end = start + bytes.size();

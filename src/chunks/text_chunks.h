@@ -25,7 +25,6 @@ class LineChunk : public Chunk {
 class CommentChunk : public LineChunk {
  public:
   ChunkKind Kind() const override { return ChunkKind::Comment; }
-  // Always accepts: the offered lines join the run.
   bool AbsorbComment(const Text& comment) override;
 };
 

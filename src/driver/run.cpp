@@ -208,7 +208,8 @@ int Graft(const std::string& pathA, const std::string& pathB, const std::string&
 
   ReportFiles files;
   if (std::optional<std::string> failed = OpenReports(files, names, {&pathA, &pathB, &pathC})) return Fail({*failed});
-  // What is written for an LF listing gets its LF line ends back.
+  // The output is the release edited: it and the reports beside it take the
+  // release's line ends.
   bool lfLineEnds = listings.c->lfLineEnds;
   Report report(files.log.fd(), files.reject.fd(), files.diff.fd());
   if (lfLineEnds) {

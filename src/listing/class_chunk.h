@@ -22,8 +22,13 @@ class ClassChunk : public ContainerChunk {
   // The listing bytes the class was read from, its header line through its
   // last line; empty for a class that was not read from a listing.
   std::string_view listingBytes;
-  // Set when the body was dropped right after reading because nothing needs
-  // it: the class is the same as its counterpart in the other listing.
+  // Set while the class holds no body because none was kept; `ReadAgain`
+  // clears it. What that tells differs by listing. In the original, every
+  // top-level class is read or skimmed without its body, and gets it back
+  // only when a class of the mod needs it. In the mod, the class was read
+  // from the very bytes of its counterpart in the original: it is the same,
+  // and the merge passes it by. In the release, the class is written as its
+  // bytes (`writtenAsBytes`).
   bool bodyDropped = false;
   // Set when the body holds no views of the listing's bytes but those of the
   // unchanged runs in it, which nothing reads in the usual course of a merge.
@@ -40,11 +45,10 @@ class ClassChunk : public ContainerChunk {
   void Write(OutputBuffer& out) const override;
   std::optional<uint64_t> LookupHash() const override { return KeyHash(name.view()); }
 
-  // Equals in both directions.
   bool EqualsMutual(const ClassChunk& other) const;
   // Whether every declaration of this class is present, unchanged, in the
-  // other: same header, and every nested class, method, field and property
-  // found there and equal. Plain lines, comments and braces do not count.
+  // other: same header, and every nested class, method, field, property and
+  // event found there and equal. Plain lines, comments and braces do not count.
   bool Equals(const ClassChunk* other) const;
   // Same name, same depth and the same enclosing classes, level by level.
   bool SameIdentity(const ClassChunk& other) const;

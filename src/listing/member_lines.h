@@ -1,6 +1,6 @@
 #pragma once
 
-// The lines that methods and properties share: a header that runs on until
+// The lines that methods, properties and events share: a header that runs on until
 // the "{" line at the member's column, and a closing "}" line that may carry
 // an end comment with the member's name.
 

@@ -159,6 +159,9 @@ void MethodChunk::Write(OutputBuffer& out) const {
   out.Put(prefix.view());
   WriteOpening(out, depth, kKeyword, rawSignature);
   out.Put(headText.view());
+  // A disassembler writes the numbers' lines only above code, and every body
+  // it writes holds some; numbers with no body lines below them are not
+  // written, though the chunk keeps them.
   if (bodyText.present()) {
     if (codeSize >= 0) {
       WriteIndent(out, depth + 1);

@@ -3,7 +3,10 @@
 #include "chunks/chunk.h"
 
 // A ".method" declaration with its body. The code-size and max-stack lines and
-// the brace lines are not kept as text: Write rebuilds them.
+// the brace lines are not kept as text: Write rebuilds them, the numbers'
+// lines only above body lines. A method with code-size and max-stack lines
+// but no body lines is written without them; its numbers stay, and `Equals`
+// still compares them.
 class MethodChunk : public Chunk {
  public:
   static constexpr std::string_view kKeyword = ".method";

@@ -43,12 +43,12 @@ std::unique_ptr<Chunk> Recognise(std::string_view line, const ContainerChunk& co
     if (KeywordAt(line, EventChunk::kKeyword, column)) return std::make_unique<EventChunk>();
   }
   if (KeywordAt(line, "//", column)) return std::make_unique<CommentChunk>();
+  // Only a bare CR LF is empty: a line of spaces, say, is a plain line, so
+  // that it is written back as it was, not as the CR LF of an empty line.
   if (line == "\r\n") return nullptr;
   return std::make_unique<LineChunk>();
 }
 
-// Skims the chunk when it is a top-level class that the reader's filter wants
-// skimmed, and it can be.
 bool Skimmed(Chunk& chunk, const ContainerChunk& container, LineReader& in) {
   size_t limit = in.filter ? in.filter->skimClassesBelow : 0;
   return limit > 0 && chunk.Kind() == ChunkKind::Class && container.Kind() == ChunkKind::Document &&
@@ -79,7 +79,10 @@ void ReadList(ContainerChunk& container, LineReader& in, const ClassRead& classR
     std::unique_ptr<Chunk> chunk = std::move(read.chunk);
     if (classRead && chunk && chunk->Kind() == ChunkKind::Class) classRead(static_cast<ClassChunk&>(*chunk));
     if (read.found == Found::BlankLine) {
-      // An empty line counts on the chunk above it unless nothing can take it.
+      // An empty line counts on the chunk above it. Not on a comment run: the
+      // chunk below would still take the run as prefix, and the count would
+      // go with the run. As a line chunk of its own (so too with no chunk
+      // above) it stays in place and keeps the run apart from the chunk below.
       if (container.last && container.last->Kind() != ChunkKind::Comment) {
         ++container.last->blankLines;
         continue;

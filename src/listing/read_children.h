@@ -28,8 +28,10 @@ struct ReadResult {
 ReadResult ReadChunk(ContainerChunk& container, LineReader& in);
 
 // Fills the container's (empty) list from the input: merges consecutive
-// comment lines, hands a comment run to the chunk right below it as prefix,
-// and counts empty lines on the chunk above them. Stops at the end of the
+// comment lines, offers a comment run to the chunk right below it as prefix
+// (a chunk that refuses leaves the run in the list), and counts empty lines
+// on the chunk above them, unless that is a comment run or there is none:
+// then the empty line is a line chunk of its own. Stops at the end of the
 // input or right after a class body's close brace. `classRead`, when given,
 // sees each class of the list right after it was read, before anything else
 // is read or linked. The reader's filter, when it has one, sees the container

@@ -155,6 +155,7 @@ void MergeMember(const ClassChunk* a, Member& n, ClassChunk* c, Report& report, 
     ++report.patchedCount;
     return;
   }
+  // The release made the mod's change itself: nothing to apply, and no failure.
   if (HasModsChange(*release, n)) {
     report.Log({"WARN: ", MemberLabel(n), " already has the mod's change in C!\r\n"});
     return;

@@ -35,6 +35,7 @@ Chunk* SpliceAfterAnchor(const Chunk& n, ContainerChunk& c, AnchorSearch search,
     // The run's members are gone again before the copy is made.
     Anchor anchor = AnchorAt(*p, search, counterpart);
     if (anchor.chunk) {
+      // The empty lines between the two are the mod's; the copy brings those below it.
       anchor.chunk->blankLines = anchor.blankLines;
       std::unique_ptr<Chunk> copy = CopyChunk(n);
       Chunk* placed = copy.get();

@@ -172,8 +172,7 @@ void SettlePairing(ClassChunk& mod, ClassChunk* counterpart, MemberRecords& reco
 // Reads the listing the mod was made against, skimming its small classes
 // when `skim` says so.
 std::unique_ptr<DocumentChunk> LoadOriginal(const std::string& path, MemberRecords& records, bool skim) {
-  RecordingFilter recording(records);
-  if (skim) recording.skimClassesBelow = records.largeClass;
+  RecordingFilter recording(records, skim);
   return LoadDocument(path, {}, &recording);
 }
 

@@ -107,6 +107,11 @@ uint64_t PlaceTracker::MemberHash(const Chunk& member) const {
   return Mix(place, member.LookupHash().value_or(0));
 }
 
+RecordingFilter::RecordingFilter(MemberRecords& records, bool skimSmallClasses)
+    : records_(records), largeClass_(records.largeClass) {
+  if (skimSmallClasses) skimClassesBelow = largeClass_;
+}
+
 std::unique_ptr<Chunk> RecordingFilter::Take(ContainerChunk& container, std::unique_ptr<Chunk> chunk,
                                              const ChunkSource& source) {
   if (container.Kind() == ChunkKind::Class) {
@@ -120,7 +125,7 @@ std::unique_ptr<Chunk> RecordingFilter::Take(ContainerChunk& container, std::uni
   type.DropBody();
   std::vector<MemberRecord> members = std::move(current_);
   current_.clear();
-  if (type.listingBytes.size() < records_.largeClass) return chunk;
+  if (type.listingBytes.size() < largeClass_) return chunk;
   std::sort(members.begin(), members.end(), ByHash);
   auto sameHash = [](const MemberRecord& x, const MemberRecord& y) { return x.hash == y.hash; };
   if (std::adjacent_find(members.begin(), members.end(), sameHash) != members.end()) return chunk;

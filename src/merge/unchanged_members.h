@@ -46,6 +46,7 @@ constexpr size_t kLargeClass = size_t{1} << 20;
 // The records of the original listing's large classes.
 struct MemberRecords {
   std::unordered_map<const ClassChunk*, ClassRecords> byClass;
+  // The large-class limit of the reading, its skims' included (tests lower it).
   size_t largeClass = kLargeClass;
 };
 
@@ -65,15 +66,18 @@ class PlaceTracker : public ChildFilter {
 };
 
 // Reads the original listing: drops every class body, and records the members
-// of the large classes that have no twins.
+// of the large classes that have no twins. With `skimSmallClasses`, the
+// classes below the same limit are skimmed instead of read: the filter sees
+// no members of a skimmed class, so a large one would be recorded with none.
 class RecordingFilter : public PlaceTracker {
  public:
-  explicit RecordingFilter(MemberRecords& records) : records_(records) {}
+  RecordingFilter(MemberRecords& records, bool skimSmallClasses);
   std::unique_ptr<Chunk> Take(ContainerChunk& container, std::unique_ptr<Chunk> chunk,
                               const ChunkSource& source) override;
 
  private:
   MemberRecords& records_;
+  const size_t largeClass_;
   std::vector<MemberRecord> current_;
 };
 
