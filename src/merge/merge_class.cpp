@@ -116,6 +116,14 @@ void MergeMember(const ClassChunk* a, Member& n, ClassChunk* c, Report& report, 
     MergeNewMember(n, c, report, options);
     return;
   }
+  // The mod gave the original's compiler's name to another thing than the
+  // release did: the same declaration means another thing (what changed is
+  // the code that uses it, so the member itself has no diff to show).
+  if (ClashesByCompilerName(n, options)) {
+    report.Log({"FAIL: ", MemberLabel(n), " has a collision!\r\n"});
+    Reject(report, n);
+    return;
+  }
   auto* release = c ? static_cast<Member*>(c->FindChild(n)) : nullptr;
   bool unchanged = original->Equals(n);
   if (unchanged) {
