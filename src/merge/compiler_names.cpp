@@ -289,6 +289,16 @@ bool StoresHaveCounterparts(const ClassChunk& from, const Chunk& field, const Cl
   return true;
 }
 
+// Whether every chunk of `from` that stores the field has its very
+// counterpart in `to`.
+bool StoresUnchanged(const ClassChunk& from, const Chunk& field, const ClassChunk& to, const NameChange& change) {
+  for (const Chunk* store : StoringChunks(from, field, change)) {
+    const Chunk* counterpart = CounterpartIn(to, *store, from);
+    if (!counterpart || !SameThing(*counterpart, *store)) return false;
+  }
+  return true;
+}
+
 // Whether the chunks that store the field in the mod, unchanged runs
 // included, are the counterparts of those that store it in the release.
 bool SameStoresAsRelease(const ClassChunk& topB, const Chunk& modField, const ClassChunk& topC,
@@ -438,8 +448,9 @@ bool CompilerNameClashes::SharedWithRelease(const Clash& clash, ClassChunk& topB
 
 // A field of the original's name is the original's in the mod when it is
 // declared alike and stored by the counterparts of the original's code that
-// stores it; else the mod gave the name to another thing, which the release's
-// field of the name is only when it is declared alike and stored by the
+// stores it; else the mod gave the name to another thing. That is no clash
+// when the release kept the field and the code storing it as the original
+// had them, nor when the release's field is declared alike and stored by the
 // counterparts of the mod's code that stores it.
 bool CompilerNameClashes::TakenFromOriginal(const Clash& clash, const ClassChunk& topA, ClassChunk& topB,
                                             const ClassChunk& topC) const {
@@ -449,6 +460,12 @@ bool CompilerNameClashes::TakenFromOriginal(const Clash& clash, const ClassChunk
                    StoresHaveCounterparts(topB, *clash.mod, topA, change) &&
                    StoresHaveCounterparts(topA, *clash.original, topB, change);
   if (originals) return false;
+  // A release that left the field and the code storing it as the original
+  // had them takes the mod's changes of that code, where they apply.
+  bool releaseKeptOriginals = SameThing(*clash.original, *clash.release) &&
+                              StoresUnchanged(topC, *clash.release, topA, change) &&
+                              StoresUnchanged(topA, *clash.original, topC, change);
+  if (releaseKeptOriginals) return false;
   return !SameThing(*clash.mod, *clash.release) ||
          !SameStoresAsRelease(topB, *clash.mod, topC, *clash.release, change);
 }

@@ -17,7 +17,8 @@
 // mod's code that uses it (as after an earlier graft of this mod).
 // A field that all three have is a clash too when the mod's new code names
 // it, the mod gave the name to another thing than the original had it for,
-// and the release's is not that thing. A field is told apart by its
+// the release changed the field or the code storing it, and the release's
+// is not the mod's thing. A field is told apart by its
 // declaration and by the code that stores it: a lambda's cache field is
 // declared alike whatever lambda it caches. (A method of the same name is
 // told apart by its body, and the usual three-way rules hold for it.)
