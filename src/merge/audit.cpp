@@ -70,17 +70,20 @@ class LineKeys {
   std::string_view Key(const LineChunk& line) {
     std::string_view text = line.text.view();
     std::string_view label = DataLabel(text);
-    inDataRun_ = !label.empty() || (inDataRun_ && (text.starts_with(' ') || text.starts_with('\t')));
+    bool continues = inDataRun_ && !afterEmptyLine_ && (text.starts_with(' ') || text.starts_with('\t'));
+    inDataRun_ = !label.empty() || continues;
+    afterEmptyLine_ = line.blankLines > 0;
     if (label.empty()) return text;
     size_t at = label.data() - text.data();
     return owned_.emplace_back(std::string(text.substr(0, at)) + std::string(text.substr(at + label.size())));
   }
-  void Restart() { inDataRun_ = false; }
+  void Restart() { inDataRun_ = afterEmptyLine_ = false; }
   // Whether the line last given to Key is one of a data run.
   bool InDataRun() const { return inDataRun_; }
 
  private:
   bool inDataRun_ = false;
+  bool afterEmptyLine_ = false;
   std::deque<std::string> owned_;
 };
 
@@ -88,7 +91,10 @@ void Count(const ContainerChunk* list, int LineCounts::*side, CountsByText& coun
   if (!list) return;
   keys.Restart();
   for (const Chunk* chunk = list->first; chunk; chunk = chunk->next) {
-    if (const LineChunk* line = CountedLine(*chunk)) ++(counts[keys.Key(*line)].*side);
+    const LineChunk* line = CountedLine(*chunk);
+    // Anything between ends a run.
+    if (!line) keys.Restart();
+    if (line) ++(counts[keys.Key(*line)].*side);
   }
 }
 
@@ -161,6 +167,7 @@ void Audit::Lines(const ContainerChunk& a, const ContainerChunk& b, const Contai
   keys.Restart();
   for (const Chunk* chunk = b.first; chunk; chunk = chunk->next) {
     const LineChunk* line = CountedLine(*chunk);
+    if (!line) keys.Restart();
     if (!line) continue;
     LineCounts& count = counts[keys.Key(*line)];
     if (count.b > count.a && count.c < count.b && !count.reported) {
@@ -172,6 +179,7 @@ void Audit::Lines(const ContainerChunk& a, const ContainerChunk& b, const Contai
   keys.Restart();
   for (const Chunk* chunk = a.first; chunk; chunk = chunk->next) {
     const LineChunk* line = CountedLine(*chunk);
+    if (!line) keys.Restart();
     if (!line) continue;
     LineCounts& count = counts[keys.Key(*line)];
     if (keys.InDataRun()) continue;
