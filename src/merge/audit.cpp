@@ -1,5 +1,6 @@
 #include "merge/audit.h"
 
+#include <deque>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -7,6 +8,7 @@
 #include "chunks/text_chunks.h"
 #include "listing/assembly_ref_chunk.h"
 #include "listing/class_chunk.h"
+#include "merge/carry_data.h"
 #include "merge/compiler_names.h"
 #include "merge/member_label.h"
 
@@ -57,10 +59,42 @@ struct LineCounts {
 };
 using CountsByText = std::unordered_map<std::string_view, LineCounts>;
 
-void Count(const ContainerChunk* list, int LineCounts::*side, CountsByText& counts) {
+// Top-level data runs (a ".data" line and the indented lines that continue
+// it) are the compiler's layout: their labels come from the compiled file's
+// layout and move with any change of the code, so a ".data" line is counted
+// without its label, and a run that the mod no longer has was dropped by
+// the recompilation (the code that used it is what the mod changed).
+class LineKeys {
+ public:
+  // The text under which a line is counted; steps through a list in order.
+  std::string_view Key(const LineChunk& line) {
+    std::string_view text = line.text.view();
+    std::string_view label = DataLabel(text);
+    bool continues = inDataRun_ && !afterEmptyLine_ && (text.starts_with(' ') || text.starts_with('\t'));
+    inDataRun_ = !label.empty() || continues;
+    afterEmptyLine_ = line.blankLines > 0;
+    if (label.empty()) return text;
+    size_t at = label.data() - text.data();
+    return owned_.emplace_back(std::string(text.substr(0, at)) + std::string(text.substr(at + label.size())));
+  }
+  void Restart() { inDataRun_ = afterEmptyLine_ = false; }
+  // Whether the line last given to Key is one of a data run.
+  bool InDataRun() const { return inDataRun_; }
+
+ private:
+  bool inDataRun_ = false;
+  bool afterEmptyLine_ = false;
+  std::deque<std::string> owned_;
+};
+
+void Count(const ContainerChunk* list, int LineCounts::*side, CountsByText& counts, LineKeys& keys) {
   if (!list) return;
+  keys.Restart();
   for (const Chunk* chunk = list->first; chunk; chunk = chunk->next) {
-    if (const LineChunk* line = CountedLine(*chunk)) ++(counts[line->text.view()].*side);
+    const LineChunk* line = CountedLine(*chunk);
+    // Anything between ends a run.
+    if (!line) keys.Restart();
+    if (line) ++(counts[keys.Key(*line)].*side);
   }
 }
 
@@ -126,23 +160,29 @@ void Audit::Lines(const ContainerChunk& a, const ContainerChunk& b, const Contai
   // A map of its own for each place: most hold a handful of lines, and
   // emptying one that a large place has grown would cost its whole size.
   CountsByText counts;
-  Count(&a, &LineCounts::a, counts);
-  Count(&b, &LineCounts::b, counts);
-  Count(c, &LineCounts::c, counts);
+  LineKeys keys;
+  Count(&a, &LineCounts::a, counts, keys);
+  Count(&b, &LineCounts::b, counts, keys);
+  Count(c, &LineCounts::c, counts, keys);
+  keys.Restart();
   for (const Chunk* chunk = b.first; chunk; chunk = chunk->next) {
     const LineChunk* line = CountedLine(*chunk);
+    if (!line) keys.Restart();
     if (!line) continue;
-    LineCounts& count = counts[line->text.view()];
+    LineCounts& count = counts[keys.Key(*line)];
     if (count.b > count.a && count.c < count.b && !count.reported) {
       count.reported = true;
       Fail({"FAIL: Line added by the mod to ", place, " cannot be patched: ", Shown(line->text.view()), "\r\n"});
       WriteReject(report_, *line);
     }
   }
+  keys.Restart();
   for (const Chunk* chunk = a.first; chunk; chunk = chunk->next) {
     const LineChunk* line = CountedLine(*chunk);
+    if (!line) keys.Restart();
     if (!line) continue;
-    LineCounts& count = counts[line->text.view()];
+    LineCounts& count = counts[keys.Key(*line)];
+    if (keys.InDataRun()) continue;
     if (count.b < count.a && count.c > count.b && !count.reported) {
       count.reported = true;
       Fail({"FAIL: Line removed by the mod from ", place, " stays in C: ", Shown(line->text.view()), "\r\n"});
@@ -153,8 +193,12 @@ void Audit::Lines(const ContainerChunk& a, const ContainerChunk& b, const Contai
 // A compiler-generated member that the mod lacks was dropped or renumbered
 // by the recompilation, not deleted by the modder.
 void Audit::Class(const ClassChunk& a, const ClassChunk& b, const ClassChunk* c) {
+  // So is every member of a class that the compiler named (the fields that
+  // '<PrivateImplementationDetails>' names by a hash of their data).
+  bool compilerMade = IsCompilerGeneratedName(b.name.view());
   for (const Chunk* m = a.first; c && m; m = m->next) {
-    if (IsMember(m->Kind()) && !IsCompilerGeneratedName(DeclaredName(*m)) && !b.FindChild(*m) && c->FindChild(*m)) {
+    if (IsMember(m->Kind()) && !compilerMade && !IsCompilerGeneratedName(DeclaredName(*m)) && !b.FindChild(*m) &&
+        c->FindChild(*m)) {
       Fail({"FAIL: ", MemberLabel(*m), " was deleted by the mod but stays in C!\r\n"});
     }
   }

@@ -134,3 +134,26 @@ TEST(Audit, NamesNoCompilerGeneratedThingDeleted) {
   Audited audited = Audit(a, b, a);
   EXPECT_EQ(audited.log, "FAIL: Field X.kept was deleted by the mod but stays in C!\r\n");
 }
+
+// Data runs are the compiler's layout: a label that moved is no change, and
+// data that the mod's recompilation no longer has, with the hash-named field
+// of '<PrivateImplementationDetails>' over it, was dropped, not deleted.
+TEST(Audit, DataRunsAreCountedWithoutTheirLabelsAndNeverNamedAsRemoved) {
+  const std::string details = ".class private '<PrivateImplementationDetails>'\n{\n";
+  const std::string end = "} // end of class '<PrivateImplementationDetails>'\n";
+  auto field = [](const std::string& name, const std::string& label) {
+    return "  .field static assembly int32 " + name + " at " + label + "\n";
+  };
+  auto data = [](const std::string& label, const std::string& bytes) {
+    return ".data cil " + label + " = bytearray (\n                 " + bytes + ")\n";
+  };
+  std::string a = details + field("E5", "I_10") + end + data("I_10", "01 00");
+  std::string b = details + field("89", "I_20") + end + data("I_20", "02 00");
+  std::string c = details + field("E5", "I_30") + end + data("I_30", "01 00");
+  Audited audited = Audit(a, b, c);
+  EXPECT_EQ(audited.log, "FAIL: Line added by the mod to the top level cannot be patched: 02 00)\r\n");
+  EXPECT_EQ(audited.failed, 1);
+  // An indented line after the run, past an empty line, is no part of it.
+  Audited after = Audit(a + "\n  .ver 1:0\n", b + "\n", c + "\n  .ver 1:0\n");
+  EXPECT_NE(after.log.find("stays in C: .ver 1:0\r\n"), std::string::npos) << after.log;
+}

@@ -42,13 +42,6 @@ RunsByLabel RunsOf(const DocumentChunk& document) {
   return runs;
 }
 
-std::string_view FieldLabel(const FieldChunk& field) {
-  std::string_view after = field.initializer.view();
-  if (!after.starts_with(kAt)) return {};
-  after.remove_prefix(kAt.size());
-  return after.substr(0, after.find(' '));
-}
-
 // The label under which the release holds the mod's run: its own when the
 // release does not use it or holds the same data there, else the first of
 // "<label>_1", "<label>_2", ... that the mod does not use and the release
@@ -119,6 +112,19 @@ Chunk* AnchorFor(const DataRun& run, const DocumentChunk& c) {
 }
 
 }  // namespace
+
+std::string_view FieldLabel(const FieldChunk& field) {
+  std::string_view after = field.initializer.view();
+  if (!after.starts_with(kAt)) return {};
+  after.remove_prefix(kAt.size());
+  return after.substr(0, after.find(' '));
+}
+
+DataContents DataContentsOf(const DocumentChunk& document) {
+  DataContents contents;
+  for (auto& [label, run] : RunsOf(document)) contents.emplace(label, std::move(run.content));
+  return contents;
+}
 
 std::string_view DataLabel(std::string_view line) {
   constexpr std::string_view kData = ".data ";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,14 @@ class DataCarry {
   std::vector<Need> needs_;
   std::vector<FieldChunk*> fields_;
 };
+
+// The label a field is laid over ("at D_00004000"); empty for other fields.
+std::string_view FieldLabel(const FieldChunk& field);
+
+// What each top-level ".data" run of a listing holds, by label: the rest of
+// its ".data" line after the label, then its continuation lines.
+using DataContents = std::map<std::string, std::string, std::less<>>;
+DataContents DataContentsOf(const DocumentChunk& document);
 
 // The label of a top-level ".data" line (".data D_00004000 = ...", also
 // after "cil" or "tls"); empty for any other line.

@@ -1,5 +1,6 @@
 #include "merge/compiler_names.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "chunks/text_chunks.h"
@@ -7,6 +8,7 @@
 #include "listing/copy_chunk.h"
 #include "listing/field_chunk.h"
 #include "listing/method_chunk.h"
+#include "listing/unchanged_run_chunk.h"
 #include "merge/member_label.h"
 
 namespace {
@@ -63,6 +65,23 @@ bool MentionsIn(std::string_view text, const NameChange& change) {
   bool found = false;
   if (text.find(change.oldName) != std::string_view::npos) ForEachReference(text, change, [&found](size_t) {
       found = true;
+    });
+  return found;
+}
+
+// Whether the line that holds position `at` stores a field there: a cache
+// field's meaning is the delegate that the code storing it puts in.
+bool StoresAt(std::string_view text, size_t at) {
+  size_t lineEnd = text.rfind('\n', at);
+  std::string_view line = text.substr(lineEnd == std::string_view::npos ? 0 : lineEnd + 1);
+  line = line.substr(0, line.find('\n'));
+  return line.find("stsfld ") != std::string_view::npos || line.find("stfld ") != std::string_view::npos;
+}
+
+bool StoresIn(std::string_view text, const NameChange& change) {
+  bool found = false;
+  if (text.find(change.oldName) != std::string_view::npos) ForEachReference(text, change, [&](size_t at) {
+      found = found || StoresAt(text, at);
     });
   return found;
 }
@@ -192,6 +211,13 @@ bool Mentions(const Chunk& chunk, const NameChange& change) {
   return found;
 }
 
+bool Stores(const Chunk& chunk, const NameChange& change) {
+  bool found = false;
+  // The visit only reads.
+  ForEachText(const_cast<Chunk&>(chunk), [&](Text& text) { found = found || StoresIn(text.view(), change); });
+  return found;
+}
+
 void RenameInTree(Chunk& top, const NameChange& change) {
   ForEachChunk(top, nullptr, [&change](Chunk& chunk) {
     ForEachText(chunk, [&change](Text& text) {
@@ -214,6 +240,27 @@ const Chunk* CounterpartIn(const ClassChunk& topC, const Chunk& chunk, const Cla
   return counterpart;
 }
 
+// The chunks of a top-level class's tree, at any depth, that store the field.
+std::vector<const Chunk*> StoringChunks(const ClassChunk& top, const Chunk& field, const NameChange& change) {
+  std::vector<const Chunk*> stores;
+  ForEachChunk(const_cast<ClassChunk&>(top), &field, [&](Chunk& chunk) {
+    if (chunk.Kind() != ChunkKind::Class && Stores(chunk, change)) stores.push_back(&chunk);
+  });
+  return stores;
+}
+
+// Visits the unchanged runs of a class's tree that name `name`, with the
+// class that holds each.
+void ForEachRunNaming(const ClassChunk& cls, std::string_view name,
+                      const std::function<void(const UnchangedRunChunk&, const ClassChunk&)>& visit) {
+  for (const Chunk* child = cls.first; child; child = child->next) {
+    if (child->Kind() == ChunkKind::Class) ForEachRunNaming(static_cast<const ClassChunk&>(*child), name, visit);
+    if (child->Kind() != ChunkKind::UnchangedRun) continue;
+    const auto& run = static_cast<const UnchangedRunChunk&>(*child);
+    if (run.bytes.find(name) != std::string_view::npos) visit(run, cls);
+  }
+}
+
 bool SameThing(const Chunk& x, const Chunk& y) {
   if (x.Kind() != y.Kind()) return false;
   switch (x.Kind()) {
@@ -229,6 +276,67 @@ bool SameThing(const Chunk& x, const Chunk& y) {
     default:
       return false;
   }
+}
+
+// Whether every chunk of `from` that stores the field has a counterpart in
+// `to` that stores it too.
+bool StoresHaveCounterparts(const ClassChunk& from, const Chunk& field, const ClassChunk& to,
+                            const NameChange& change) {
+  for (const Chunk* store : StoringChunks(from, field, change)) {
+    const Chunk* counterpart = CounterpartIn(to, *store, from);
+    if (!counterpart || !Stores(*counterpart, change)) return false;
+  }
+  return true;
+}
+
+// Whether every chunk of `from` that stores the field has its very
+// counterpart in `to`.
+bool StoresUnchanged(const ClassChunk& from, const Chunk& field, const ClassChunk& to, const NameChange& change) {
+  for (const Chunk* store : StoringChunks(from, field, change)) {
+    const Chunk* counterpart = CounterpartIn(to, *store, from);
+    if (!counterpart || !SameThing(*counterpart, *store)) return false;
+  }
+  return true;
+}
+
+// Whether the chunks that store the field in the mod, unchanged runs
+// included, are the counterparts of those that store it in the release.
+bool SameStoresAsRelease(const ClassChunk& topB, const Chunk& modField, const ClassChunk& topC,
+                         const Chunk& releaseField, const NameChange& change) {
+  std::vector<const Chunk*> releaseStores = StoringChunks(topC, releaseField, change);
+  std::unordered_set<const Chunk*> matched;
+  bool found = true;
+  auto match = [&](const Chunk* counterpart) {
+    if (counterpart) matched.insert(counterpart);
+    found = found && counterpart;
+  };
+  for (const Chunk* store : StoringChunks(topB, modField, change)) match(CounterpartIn(topC, *store, topB));
+  ForEachRunNaming(topB, change.oldName, [&](const UnchangedRunChunk& run, const ClassChunk& owner) {
+    const Chunk* ownerC = CounterpartIn(topC, owner, topB);
+    ForEachRunChunk(run, [&](const Chunk& member) {
+      const auto& standIn = static_cast<const ClassChunk&>(*member.parent);
+      ForEachChunk(const_cast<Chunk&>(member), nullptr, [&](Chunk& chunk) {
+        if (chunk.Kind() == ChunkKind::Class || !Stores(chunk, change)) return;
+        bool inClass = ownerC && ownerC->Kind() == ChunkKind::Class;
+        match(inClass ? CounterpartIn(static_cast<const ClassChunk&>(*ownerC), chunk, standIn) : nullptr);
+      });
+    });
+  });
+  if (!found || matched.size() != releaseStores.size()) return false;
+  return std::all_of(releaseStores.begin(), releaseStores.end(),
+                     [&](const Chunk* store) { return matched.count(store) != 0; });
+}
+
+// Whether a chunk of the mod's that the original lacks or has otherwise
+// names the thing: code that the run may carry.
+bool ModsNewCodeNames(const ClassChunk& topA, ClassChunk& topB, const Chunk& thing, const NameChange& change) {
+  bool names = false;
+  ForEachChunk(topB, &thing, [&](Chunk& chunk) {
+    if (names || chunk.Kind() == ChunkKind::Class || !Mentions(chunk, change)) return;
+    const Chunk* original = CounterpartIn(topA, chunk, topB);
+    names = !original || !SameThing(*original, chunk);
+  });
+  return names;
 }
 
 // The class's name as references write it: without generic parameters.
@@ -290,7 +398,9 @@ bool RenameReferences(std::string& text, const NameChange& change) {
 void CompilerNameClashes::Find(const ClassChunk* a, ClassChunk& b, const ClassChunk* c, bool rename) {
   if (!c) return;
   Collect(a, b, c, std::string(ReferenceName(b.name.view())));
-  std::erase_if(clashes_, [&](const Clash& clash) { return SharedWithRelease(clash, b, *c); });
+  std::erase_if(clashes_, [&](const Clash& clash) {
+    return clash.original ? !TakenFromOriginal(clash, *a, b, *c) : SharedWithRelease(clash, b, *c);
+  });
   if (!rename) {
     for (const Clash& clash : clashes_) clashing_.insert(clash.mod);
     return;
@@ -316,9 +426,9 @@ void CompilerNameClashes::Collect(const ClassChunk* a, ClassChunk& b, const Clas
       Collect(static_cast<const ClassChunk*>(original), nested, static_cast<const ClassChunk*>(release),
               ownerPath + "/" + std::string(ReferenceName(nested.name.view())));
     }
-    if (original || !compilerNamed) continue;
+    if (!compilerNamed || (original && n->Kind() != ChunkKind::Field)) continue;
     NameChange change{ownerPath, n->Kind() == ChunkKind::Class, std::string(DeclaredName(*n)), {}};
-    clashes_.push_back({n, release, &b, c, MemberLabel(*n), std::move(change)});
+    clashes_.push_back({n, release, original, &b, c, MemberLabel(*n), std::move(change)});
   }
 }
 
@@ -334,6 +444,30 @@ bool CompilerNameClashes::SharedWithRelease(const Clash& clash, ClassChunk& topB
     shared = counterpart && Mentions(*counterpart, clash.change);
   });
   return shared;
+}
+
+// A field of the original's name is the original's in the mod when it is
+// declared alike and stored by the counterparts of the original's code that
+// stores it; else the mod gave the name to another thing. That is no clash
+// when the release kept the field and the code storing it as the original
+// had them, nor when the release's field is declared alike and stored by the
+// counterparts of the mod's code that stores it.
+bool CompilerNameClashes::TakenFromOriginal(const Clash& clash, const ClassChunk& topA, ClassChunk& topB,
+                                            const ClassChunk& topC) const {
+  const NameChange& change = clash.change;
+  if (!ModsNewCodeNames(topA, topB, *clash.mod, change)) return false;
+  bool originals = SameThing(*clash.original, *clash.mod) &&
+                   StoresHaveCounterparts(topB, *clash.mod, topA, change) &&
+                   StoresHaveCounterparts(topA, *clash.original, topB, change);
+  if (originals) return false;
+  // A release that left the field and the code storing it as the original
+  // had them takes the mod's changes of that code, where they apply.
+  bool releaseKeptOriginals = SameThing(*clash.original, *clash.release) &&
+                              StoresUnchanged(topC, *clash.release, topA, change) &&
+                              StoresUnchanged(topA, *clash.original, topC, change);
+  if (releaseKeptOriginals) return false;
+  return !SameThing(*clash.mod, *clash.release) ||
+         !SameStoresAsRelease(topB, *clash.mod, topC, *clash.release, change);
 }
 
 // The first candidate name that the mod's class does not declare; one that

@@ -15,6 +15,13 @@
 // the original lacks and the release has is a clash unless the release's is
 // the mod's own: equal to it, and used by the release's counterparts of the
 // mod's code that uses it (as after an earlier graft of this mod).
+// A field that all three have is a clash too when the mod's new code names
+// it, the mod gave the name to another thing than the original had it for,
+// the release changed the field or the code storing it, and the release's
+// is not the mod's thing. A field is told apart by its
+// declaration and by the code that stores it: a lambda's cache field is
+// declared alike whatever lambda it caches. (A method of the same name is
+// told apart by its body, and the usual three-way rules hold for it.)
 
 // Whether a member or class name is the compiler's: it begins with "'<".
 bool IsCompilerGeneratedName(std::string_view name);
@@ -60,6 +67,8 @@ class CompilerNameClashes {
   struct Clash {
     Chunk* mod;
     const Chunk* release;
+    // Null when the original lacks it.
+    const Chunk* original;
     ClassChunk* modClass;
     const ClassChunk* releaseClass;
     std::string label;
@@ -69,6 +78,7 @@ class CompilerNameClashes {
 
   void Collect(const ClassChunk* a, ClassChunk& b, const ClassChunk* c, const std::string& ownerPath);
   bool SharedWithRelease(const Clash& clash, ClassChunk& topB, const ClassChunk& topC) const;
+  bool TakenFromOriginal(const Clash& clash, const ClassChunk& topA, ClassChunk& topB, const ClassChunk& topC) const;
   void ChooseNewNames();
   bool ReleaseHoldsRenamed(const Clash& clash) const;
   void RenameInPlace(ClassChunk& topB);

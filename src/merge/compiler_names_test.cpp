@@ -143,3 +143,59 @@ TEST(CompilerNames, AClashingNestedClassIsRenamedWithItsOwnLines) {
   EXPECT_NE(merged.output.find("ldfld      int32 Player/'<Score>c__AnonStorey0'::s\r\n"), std::string::npos);
   EXPECT_EQ(Merge(kOriginal, mod, merged.output, kCarryNew).output, merged.output);
 }
+
+namespace {
+
+// A class with two cache fields and methods that each store one of them:
+// {method, cache, extra instruction}.
+struct Store {
+  std::string method, cache, extra;
+};
+std::string Stores(const std::vector<Store>& stores) {
+  std::string text = ".class public Player\n{\n"
+                     "  .field private static class IntOp '<>f__am$cache0'\n"
+                     "  .field private static class IntOp '<>f__am$cache1'\n";
+  for (const Store& store : stores) {
+    text += "  .method public instance int32 " + store.method + "(int32 x) cil managed\n  {\n" + store.extra +
+            "    IL_0013:  stsfld     class IntOp Player::" + store.cache + "\n"
+            "  } // end of method Player::" + store.method + "\n";
+  }
+  return Crlf(text + "} // end of class Player\n");
+}
+
+}  // namespace
+
+// A cache field that the original has too is declared alike whatever lambda
+// it holds: the code storing it tells. The mod's lambda in Damage took the
+// name of the original's in Heal, which moved on.
+TEST(CompilerNames, ACacheOfTheOriginalsNameIsTheModsOwnThingWhenTheCodeStoringItSaysSo) {
+  const std::string c0 = "'<>f__am$cache0'", c1 = "'<>f__am$cache1'";
+  const std::string original = Stores({{"Heal", c0, ""}});
+  const std::string mod = Stores({{"Damage", c0, ""}, {"Heal", c1, ""}});
+  struct Case {
+    const char* what;
+    std::string release;
+    bool clash;
+  } cases[] = {
+      {"the release's new lambda took the name too", Stores({{"Attack", c0, ""}, {"Heal", c1, ""}}), true},
+      {"the release changed the code that stores it",
+       Stores({{"Heal", c0, "    IL_0000:  ldc.i4.s   100\n"}}), true},
+      {"the release kept the original's", original, false},
+      {"the release has the mod's", mod, false},
+  };
+  for (const Case& c : cases) {
+    Merged merged = Merge(original, mod, c.release);
+    EXPECT_EQ(merged.log.find("FAIL: Field Player.'<>f__am$cache0' has a collision!") != std::string::npos, c.clash)
+        << c.what << "\n" << merged.log;
+    Merged carried = Merge(original, mod, c.release, kCarryNew);
+    EXPECT_EQ(carried.output.find("stsfld     class IntOp Player::'<>f__am$cache0$mod1'") != std::string::npos,
+              c.clash)
+        << c.what << "\n" << carried.output;
+    EXPECT_EQ(Merge(original, mod, carried.output, kCarryNew).output, carried.output) << c.what;
+  }
+  // The mod's new code that names the field is what may clash: a mod that
+  // stores the original's cache where the original did shares it.
+  const std::string kept = Stores({{"Heal", c0, "    IL_0000:  ldc.i4.s   7\n"}});
+  EXPECT_EQ(Merge(original, kept, Stores({{"Attack", c0, ""}, {"Heal", c1, ""}})).log.find("'<>f__am$cache0' has"),
+            std::string::npos);
+}

@@ -12,6 +12,7 @@
 #include "merge/carry_new.h"
 #include "merge/compiler_names.h"
 #include "merge/enum_values.h"
+#include "merge/field_data.h"
 #include "merge/member_label.h"
 #include "merge/merge_bodies.h"
 #include "merge/splice.h"
@@ -54,12 +55,22 @@ void Reject(Report& report, const Chunk& chunk) {
   ++report.failedCount;
 }
 
+// Whether two members are equal; fields laid over data also when their data
+// runs hold the same bytes under other labels.
+template <typename Member>
+bool Same(const Member& x, const Member& y, const MergeOptions& options) {
+  if constexpr (std::is_same_v<Member, FieldChunk>) {
+    if (options.fieldData) return options.fieldData->Same(x, y);
+  }
+  return x.Equals(y);
+}
+
 // Whether the release's member already holds what the mod made of it. A
 // method would have been applied with its maxstack raised, so the mod's
 // method with that raise counts as well.
 template <typename Member>
-bool HasModsChange(const Member& release, const Member& n) {
-  if (release.Equals(n)) return true;
+bool HasModsChange(const Member& release, const Member& n, const MergeOptions& options) {
+  if (Same(release, n, options)) return true;
   if constexpr (std::is_same_v<Member, MethodChunk>) {
     if (n.maxStack < kAppliedMaxStackFloor) {
       MethodChunk raised;
@@ -98,7 +109,7 @@ void MergeNewMember(Member& n, ClassChunk* c, Report& report, const MergeOptions
   if (c) {
     // A class cannot hold two members of one identity: never add a second.
     if (auto* existing = static_cast<Member*>(c->FindChild(n))) {
-      if (existing->Equals(n) && !ClashesByCompilerName(n, options)) {
+      if (Same(*existing, n, options) && !ClashesByCompilerName(n, options)) {
         report.Log({"WARN: ", MemberLabel(n), " already exists in C!\r\n"});
       } else {
         report.Log({"FAIL: ", MemberLabel(n), " has a collision!\r\n"});
@@ -128,8 +139,16 @@ void MergeMember(const ClassChunk* a, Member& n, ClassChunk* c, Report& report, 
     MergeNewMember(n, c, report, options);
     return;
   }
+  // The mod gave the original's compiler's name to another thing than the
+  // release did: the same declaration means another thing (what changed is
+  // the code that uses it, so the member itself has no diff to show).
+  if (ClashesByCompilerName(n, options)) {
+    report.Log({"FAIL: ", MemberLabel(n), " has a collision!\r\n"});
+    Reject(report, n);
+    return;
+  }
   auto* release = c ? static_cast<Member*>(c->FindChild(n)) : nullptr;
-  bool unchanged = original->Equals(n);
+  bool unchanged = Same(*original, n, options);
   if (unchanged) {
     if (!release) report.Log({"WARN: ", MemberLabel(n), " was removed in C!\r\n"});
     return;
@@ -147,7 +166,7 @@ void MergeMember(const ClassChunk* a, Member& n, ClassChunk* c, Report& report, 
   }
   // A release that holds what applying the mod would write (a mod that only
   // lowered a maxstack of 8) already has the change, and rewriting it is no patch.
-  if (original->Equals(*release) && !HasModsChange(*release, n)) {
+  if (Same(*original, *release, options) && !HasModsChange(*release, n, options)) {
     if (TakesReleasesValue(n, release, *c, report)) return;
     release->Assign(n);
     if constexpr (isMethod) release->maxStack = std::max(release->maxStack, kAppliedMaxStackFloor);
@@ -156,7 +175,7 @@ void MergeMember(const ClassChunk* a, Member& n, ClassChunk* c, Report& report, 
     return;
   }
   // The release made the mod's change itself: nothing to apply, and no failure.
-  if (HasModsChange(*release, n)) {
+  if (HasModsChange(*release, n, options)) {
     report.Log({"WARN: ", MemberLabel(n), " already has the mod's change in C!\r\n"});
     return;
   }

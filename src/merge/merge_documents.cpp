@@ -3,6 +3,7 @@
 #include "chunks/text_chunks.h"
 #include "merge/audit.h"
 #include "merge/carry_data.h"
+#include "merge/field_data.h"
 #include "merge/carry_new.h"
 #include "merge/compiler_names.h"
 #include "merge/merge_class.h"
@@ -62,6 +63,9 @@ void MergeClassWithCompilerNames(const ClassChunk* a, ClassChunk& b, ClassChunk*
 void MergeDocuments(const DocumentChunk& a, DocumentChunk& b, DocumentChunk& c, Report& report,
                     const MergeOptions& options) {
   ClassComparison comparison;
+  FieldData fieldData;
+  MergeOptions withData = options;
+  withData.fieldData = &fieldData;
   DataCarry data;
   if (options.carryNew) data.Prepare(a, b, c);
   for (Chunk* n = b.first; n; n = n->next) {
@@ -88,7 +92,7 @@ void MergeDocuments(const DocumentChunk& a, DocumentChunk& b, DocumentChunk& c, 
           ++report.failedCount;
           break;
         }
-        MergeClassWithCompilerNames(original, mod, release, report, comparison, options);
+        MergeClassWithCompilerNames(original, mod, release, report, comparison, withData);
         break;
       }
       default:

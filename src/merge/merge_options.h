@@ -1,6 +1,7 @@
 #pragma once
 
 class CompilerNameClashes;
+class FieldData;
 
 // Choices of the user that change what the merge does.
 struct MergeOptions {
@@ -14,4 +15,6 @@ struct MergeOptions {
   // Merge a method that both the mod and the release changed, where their
   // changes do not touch, instead of rejecting it as a collision.
   bool mergeBodies = false;
+  // Compares fields laid over data by the bytes of their data runs.
+  const FieldData* fieldData = nullptr;
 };
