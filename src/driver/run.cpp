@@ -25,8 +25,8 @@
 #include "driver/summary.h"
 #include "check/check_output.h"
 #include "merge/merge_documents.h"
-#include "merge/unchanged_classes.h"
-#include "listing/load_document.h"
+#include "load/load_listings.h"
+#include "load/load_document.h"
 #include "listing/read_error.h"
 #include "listing/read_file.h"
 

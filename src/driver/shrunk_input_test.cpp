@@ -9,7 +9,7 @@
 
 #include "chunks/side_by_side.h"
 #include "driver/output_file.h"
-#include "listing/line_ends.h"
+#include "load/line_ends.h"
 #include "listing/read_file.h"
 
 namespace fs = std::filesystem;

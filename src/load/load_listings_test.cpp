@@ -1,4 +1,4 @@
-#include "merge/unchanged_classes.h"
+#include "load/load_listings.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "chunks/document_chunk.h"
-#include "merge/unchanged_members.h"
+#include "load/unchanged_members.h"
 
 // Reading the listings of a merge so that what the mod left alone, usually
 // nearly all of it, costs no trees and keeps few pages of memory.

@@ -1,4 +1,4 @@
-#include "merge/unchanged_classes.h"
+#include "load/load_listings.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -9,7 +9,7 @@
 #include "chunks/text_chunks.h"
 #include "listing/assembly_ref_chunk.h"
 #include "listing/class_chunk.h"
-#include "listing/load_document.h"
+#include "load/load_document.h"
 #include "listing/read_error.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "listing/line_ends.h"
+#include "load/line_ends.h"
 
 #include <algorithm>
 #include <cstring>

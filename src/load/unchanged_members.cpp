@@ -1,4 +1,4 @@
-#include "merge/unchanged_members.h"
+#include "load/unchanged_members.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,7 +1,7 @@
-#include "listing/load_document.h"
+#include "load/load_document.h"
 
 #include "chunks/side_by_side.h"
-#include "listing/line_ends.h"
+#include "load/line_ends.h"
 #include "listing/line_reader.h"
 #include "listing/read_children.h"
 #include "listing/read_error.h"
