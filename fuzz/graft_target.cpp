@@ -250,12 +250,11 @@ void CheckMemberLevelReading(const Listings& listings, const Outcome& expected, 
   std::string folder = ScratchFolder();
   WriteFile(folder + "/a.il", listings.a);
   WriteFile(folder + "/b.il", listings.b);
-  MemberRecords records;
-  records.largeClass = largeClass;
-  auto [a, b] = LoadOriginalAndMod(folder + "/a.il", folder + "/b.il", records);
-  auto c = ParseListingFile(folder + "/c.il", ByteBuffer(listings.c));
-  ::unlink((folder + "/a.il").c_str());
-  ::unlink((folder + "/b.il").c_str());
+  WriteFile(folder + "/c.il", listings.c);
+  LoadOptions options;
+  options.largeClass = largeClass;
+  auto [a, b, c] = LoadListings(folder + "/a.il", folder + "/b.il", folder + "/c.il", options);
+  for (const char* name : {"/a.il", "/b.il", "/c.il"}) ::unlink((folder + name).c_str());
   Report report;
   MergeDocuments(*a, *b, *c, report);
   if (AsWritten(*c, WriteListing(*c)) != expected.output) FuzzFail("member-level reading changed the output", "");

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "fuzz_support.h"
-#include "load/load_document.h"
+#include "listing/parse_document.h"
 #include "listing/read_error.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -90,7 +90,7 @@ void OutputDeclarations::Read(Type& type, const std::string& name) {
   if (type.read) return;
   type.read = true;
   for (const ClassChunk* declared : type.classes) {
-    if (!declared->bodyDropped && !declared->writtenAsBytes) {
+    if (!declared->writtenAsBytes) {
       ReadClass(type, name, *declared);
     } else if (declared->listingBytes.empty()) {
       type.unreadable = true;

@@ -24,6 +24,7 @@ enum class ChunkKind : unsigned char {
   AssemblyRef = 9,
   Event = 10,
   UnchangedRun = 11,
+  UnchangedBody = 12,
 };
 
 // One recognised element of a listing. Besides its own content a chunk

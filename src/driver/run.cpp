@@ -164,15 +164,18 @@ struct Listings {
 
 // Reads the three listings, with the progress messages around each.
 Listings ReadListings(const std::string& pathA, const std::string& pathB, const std::string& pathC) {
-  Listings listings;
-  MemberRecords records;
-  Say({"Reading ", pathA, "..."});
-  OriginalAndMod read = LoadOriginalAndMod(pathA, pathB, records, [&] { Say({" Done.\r\nReading ", pathB, "..."}); });
-  listings.a = std::move(read.original);
-  listings.b = std::move(read.mod);
-  Say({" Done.\r\nReading ", pathC, "..."});
-  listings.c = LoadRelease(pathC, *listings.b);
+  LoadOptions options;
+  bool first = true;
+  options.reading = [&](const std::string& path) {
+    Say({first ? "" : " Done.\r\n", "Reading ", path, "..."});
+    first = false;
+  };
+  LoadedListings loaded = LoadListings(pathA, pathB, pathC, options);
   Say(" Done.\r\nComparing...");
+  Listings listings;
+  listings.a = std::move(loaded.original);
+  listings.b = std::move(loaded.mod);
+  listings.c = std::move(loaded.release);
   return listings;
 }
 

@@ -5,6 +5,9 @@
 
 #include "chunks/container_chunk.h"
 
+class ClassChunk;
+class LineReader;
+
 // Where a chunk that the reader just made came from: its own lines (from its
 // first line through its last, without the comment lines it took as prefix),
 // and the place in the arena where its memory begins. A chunk made for an
@@ -29,8 +32,9 @@ class ChildFilter {
   virtual std::unique_ptr<Chunk> Take(ContainerChunk& container, std::unique_ptr<Chunk> chunk,
                                       const ChunkSource& source) = 0;
 
-  // Top-level classes smaller than this many bytes are skimmed (see
-  // ClassChunk::Skim) instead of read; none when 0. The filter sees them as
-  // read, without bodies.
-  size_t skimClassesBelow = 0;
+  // Offered every top-level class before it is read: the filter may take
+  // it by a skim instead (ClassChunk::Skim), which leaves the reader past the
+  // class and the class without a body, and then answers true. The class
+  // still comes to Take as read.
+  virtual bool SkimInstead(ClassChunk& /*type*/, LineReader& /*in*/) { return false; }
 };

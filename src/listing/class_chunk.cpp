@@ -147,8 +147,6 @@ bool ClassChunk::Skim(LineReader& in, size_t limit) {
     if (end - start < limit) {
       in.Seek(end);
       listingBytes = in.Between(start, end);
-      bodyDropped = true;
-      skimmed = true;
       return true;
     }
   }
@@ -159,8 +157,8 @@ bool ClassChunk::Skim(LineReader& in, size_t limit) {
 void ClassChunk::DropBody() {
   Clear();
   // The memory is used again only when nothing was allocated after the body.
-  if (arena::Mark() == bodyMemoryEnd_) arena::Rewind(bodyMemory_);
-  bodyDropped = true;
+  if (bodyMemoryEnd_ && arena::Mark() == bodyMemoryEnd_) arena::Rewind(bodyMemory_);
+  bodyMemory_ = bodyMemoryEnd_ = nullptr;
 }
 
 void ClassChunk::ReadAgain(std::string_view bytes, ChildFilter* filter) {
@@ -168,7 +166,6 @@ void ClassChunk::ReadAgain(std::string_view bytes, ChildFilter* filter) {
   LineReader in(bytes);
   in.filter = filter;
   Parse(in);
-  bodyDropped = false;
 }
 
 bool ClassChunk::KeepAsBytes(OutputBuffer& scratch) {

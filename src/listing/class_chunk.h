@@ -22,22 +22,9 @@ class ClassChunk : public ContainerChunk {
   // The listing bytes the class was read from, its header line through its
   // last line; empty for a class that was not read from a listing.
   std::string_view listingBytes;
-  // Set while the class holds no body because none was kept; `ReadAgain`
-  // clears it. What that tells differs by listing. In the original, every
-  // top-level class is read or skimmed without its body, and gets it back
-  // only when a class of the mod needs it. In the mod, the class was read
-  // from the very bytes of its counterpart in the original: it is the same,
-  // and the merge passes it by. In the release, the class is written as its
-  // bytes (`writtenAsBytes`).
-  bool bodyDropped = false;
-  // Set when the body holds no views of the listing's bytes but those of the
-  // unchanged runs in it, which nothing reads in the usual course of a merge.
-  bool compact = false;
-  // Set when the class was skimmed and no full reading has confirmed yet
-  // that it ends where the skim took it to.
-  bool skimmed = false;
-  // Set when the body was dropped because the class writes as its very
-  // listing bytes: Write then puts those.
+  // Set in the new release's tree only, on a class whose writing gives its
+  // very listing bytes and that the merge does not look into: it holds no
+  // body, and Write puts `listingBytes`.
   bool writtenAsBytes = false;
 
   ChunkKind Kind() const override { return ChunkKind::Class; }
@@ -65,13 +52,13 @@ class ClassChunk : public ContainerChunk {
   // Reads the header of a top-level class and takes the class to end with
   // the first line after it that begins with "}", which is where its reading
   // ends in every listing a disassembler writes (only a member whose own
-  // lines held such a line would make it end later). No body is read; the
-  // class counts as dropped. Answers false, with the reader back where it
-  // was, when there is no such line or the class would be `limit` bytes or
-  // more.
+  // lines held such a line would make it end later). No body is read. Answers
+  // false, with the reader back where it was, when there is no such line or
+  // the class would be `limit` bytes or more.
   bool Skim(LineReader& in, size_t limit);
   // Drops the body; when the class was the last thing read, the memory the
-  // body took is used again.
+  // body took is used again. Dropping a body that is gone already does
+  // nothing.
   void DropBody();
   // Drops the body when the class, written, would give its very listing
   // bytes (`scratch`, a buffer without a descriptor, takes that writing), so
@@ -86,7 +73,9 @@ class ClassChunk : public ContainerChunk {
   // Everything Write puts but the prefix and the blank lines after.
   void WriteOwnLines(OutputBuffer& out) const;
 
-  // Where the memory of the body began and ended.
+  // Where the memory of the body began and ended; both null once the body
+  // is dropped, so that a second drop cannot take back memory that later
+  // chunks use.
   const char* bodyMemory_ = nullptr;
   const char* bodyMemoryEnd_ = nullptr;
 };

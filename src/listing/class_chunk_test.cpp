@@ -215,7 +215,7 @@ TEST(ClassChunk, AClassReadAgainAfterDroppingItsBodyIsReadAsBefore) {
   x.DropBody();
   EXPECT_EQ(x.first, nullptr);
   x.ReadAgain(x.listingBytes);
-  EXPECT_FALSE(x.bodyDropped);
+  EXPECT_NE(x.first, nullptr);
   EXPECT_EQ(Written(*document), before);
   std::string copy(x.listingBytes);
   x.DropBody();
@@ -254,6 +254,6 @@ TEST(ClassChunk, SkimEndsAtTheFirstLineBeginningWithACloseBrace) {
     EXPECT_EQ(type.listingBytes, c.skimmed);
     EXPECT_EQ(in.Tell(), type.listingBytes.size());
     EXPECT_EQ(type.name.view(), "C");
-    EXPECT_TRUE(type.skimmed && type.bodyDropped && !type.first);
+    EXPECT_EQ(type.first, nullptr);
   }
 }

@@ -7,6 +7,7 @@
 #include "listing/field_chunk.h"
 #include "listing/method_chunk.h"
 #include "listing/property_chunk.h"
+#include "listing/unchanged_body_chunk.h"
 #include "listing/unchanged_run_chunk.h"
 
 namespace {
@@ -59,6 +60,11 @@ std::unique_ptr<Chunk> CopyChunk(const Chunk& source) {
       auto copy = std::make_unique<UnchangedRunChunk>();
       copy->CopyCommon(source);
       copy->bytes = static_cast<const UnchangedRunChunk&>(source).bytes;
+      return copy;
+    }
+    case ChunkKind::UnchangedBody: {
+      auto copy = std::make_unique<UnchangedBodyChunk>();
+      copy->CopyCommon(source);
       return copy;
     }
     case ChunkKind::Document:

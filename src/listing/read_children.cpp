@@ -50,9 +50,8 @@ std::unique_ptr<Chunk> Recognise(std::string_view line, const ContainerChunk& co
 }
 
 bool Skimmed(Chunk& chunk, const ContainerChunk& container, LineReader& in) {
-  size_t limit = in.filter ? in.filter->skimClassesBelow : 0;
-  return limit > 0 && chunk.Kind() == ChunkKind::Class && container.Kind() == ChunkKind::Document &&
-         static_cast<ClassChunk&>(chunk).Skim(in, limit);
+  return in.filter && chunk.Kind() == ChunkKind::Class && container.Kind() == ChunkKind::Document &&
+         in.filter->SkimInstead(static_cast<ClassChunk&>(chunk), in);
 }
 
 ReadResult ReadChunkAtDepth(ContainerChunk& container, int depth, LineReader& in) {

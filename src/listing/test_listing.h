@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "chunks/document_chunk.h"
-#include "load/load_document.h"
+#include "listing/parse_document.h"
 #include "listing/read_error.h"
 
 // The text with every LF turned into CRLF, so test listings read naturally.

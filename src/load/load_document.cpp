@@ -2,19 +2,8 @@
 
 #include "chunks/side_by_side.h"
 #include "load/line_ends.h"
-#include "listing/line_reader.h"
-#include "listing/read_children.h"
 #include "listing/read_error.h"
 #include "listing/read_file.h"
-
-std::unique_ptr<DocumentChunk> ParseDocument(std::string path, ByteBuffer contents, const ClassRead& classRead,
-                                             ChildFilter* filter) {
-  auto document = std::make_unique<DocumentChunk>(std::move(path), std::move(contents));
-  LineReader in(document->contents());
-  in.filter = filter;
-  ReadChildren(*document, in, classRead);
-  return document;
-}
 
 namespace {
 // Listings are counted, and converted, in parts of at least this many bytes,

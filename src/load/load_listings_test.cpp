@@ -6,6 +6,7 @@
 
 #include "listing/class_chunk.h"
 #include "listing/read_error.h"
+#include "listing/unchanged_body_chunk.h"
 #include "merge/merged_for_test.h"
 
 namespace {
@@ -54,18 +55,16 @@ TEST(UnchangedClasses, OnlyClassesWithTheSameBytesAndNoTwinsDropTheirBodies) {
                        ".class public Changed\n{\n" + Method("M", "ret") + "}\n" +
                        ".class public Dup\n{\n" + Method("M", "ret") + "}\n");
 
-  MemberRecords records;
-  auto [original, mod] = LoadOriginalAndMod(WriteFile("a.il", a), WriteFile("b.il", b), records);
-  auto release = LoadRelease(WriteFile("c.il", c), *mod);
-  EXPECT_TRUE(ClassNamed(*mod, "Same")->bodyDropped);
-  EXPECT_TRUE(ClassNamed(*original, "Same")->bodyDropped);
-  EXPECT_FALSE(ClassNamed(*mod, "Twins")->bodyDropped);
-  EXPECT_FALSE(ClassNamed(*original, "Twins")->bodyDropped);
-  EXPECT_FALSE(ClassNamed(*mod, "Changed")->bodyDropped);
-  EXPECT_FALSE(ClassNamed(*original, "Changed")->bodyDropped);
-  EXPECT_TRUE(ClassNamed(*mod, "Dup")->bodyDropped);
-  EXPECT_FALSE(ClassNamed(*mod, "Dup", 1)->bodyDropped);
-  EXPECT_FALSE(ClassNamed(*original, "Dup")->bodyDropped);  // read again for the second one
+  auto [original, mod, release] = LoadListings(WriteFile("a.il", a), WriteFile("b.il", b), WriteFile("c.il", c));
+  EXPECT_TRUE(HasUnchangedBody(*ClassNamed(*mod, "Same")));
+  EXPECT_EQ(ClassNamed(*original, "Same")->first, nullptr);
+  EXPECT_FALSE(HasUnchangedBody(*ClassNamed(*mod, "Twins")));
+  EXPECT_NE(ClassNamed(*original, "Twins")->first, nullptr);
+  EXPECT_FALSE(HasUnchangedBody(*ClassNamed(*mod, "Changed")));
+  EXPECT_NE(ClassNamed(*original, "Changed")->first, nullptr);
+  EXPECT_TRUE(HasUnchangedBody(*ClassNamed(*mod, "Dup")));
+  EXPECT_FALSE(HasUnchangedBody(*ClassNamed(*mod, "Dup", 1)));
+  EXPECT_NE(ClassNamed(*original, "Dup")->first, nullptr);  // read again for the second one
   // The merge looks into the release's classes of the names the mod changed.
   EXPECT_TRUE(ClassNamed(*release, "Same")->writtenAsBytes);
   EXPECT_FALSE(ClassNamed(*release, "Twins")->writtenAsBytes);
@@ -138,10 +137,9 @@ std::string AsRead(const std::string& listing, Handed handed) {
 void ExpectSameAsFullTrees(const std::string& plainA, const std::string& plainB, const std::string& plainC,
                            MergeOptions options = {}, size_t largeClass = 0, Handed handed = Handed::Crlf) {
   std::string a = AsHanded(plainA, handed), b = AsHanded(plainB, handed), c = AsHanded(plainC, handed);
-  MemberRecords records;
-  records.largeClass = largeClass;
-  auto [original, mod] = LoadOriginalAndMod(WriteFile("a.il", a), WriteFile("b.il", b), records);
-  auto release = LoadRelease(WriteFile("c.il", c), *mod);
+  LoadOptions load;
+  load.largeClass = largeClass;
+  auto [original, mod, release] = LoadListings(WriteFile("a.il", a), WriteFile("b.il", b), WriteFile("c.il", c), load);
   Report report;
   MergeDocuments(*original, *mod, *release, report, options);
   Merged full = Merge(AsRead(plainA, handed), AsRead(plainB, handed), AsRead(plainC, handed), options);
@@ -150,11 +148,6 @@ void ExpectSameAsFullTrees(const std::string& plainA, const std::string& plainB,
   EXPECT_EQ(report.rejectFile.contents(), full.rejects);
   EXPECT_EQ(report.patchedCount, full.patched);
   EXPECT_EQ(report.failedCount, full.failed);
-  for (const Chunk* chunk = original->first; chunk; chunk = chunk->next) {
-    if (chunk->Kind() == ChunkKind::Class) {
-      EXPECT_FALSE(static_cast<const ClassChunk&>(*chunk).skimmed);
-    }
-  }
 }
 
 struct MemberCase {
@@ -218,9 +211,9 @@ TEST(UnchangedMembers, KeepsOnlyTheChangedMembersOfALargeClass) {
                        Method("M3", "ret") + "\n" + Method("M4", "ret") + "}\n");
   std::string b = Crlf(".class public C\n{\n" + Method("M1", "ret") + Method("M2", "nop") + "  // c\n" +
                        Method("M3", "ret") + "\n" + Method("M4", "ret") + "}\n");
-  MemberRecords records;
-  records.largeClass = 0;
-  auto [original, mod] = LoadOriginalAndMod(WriteFile("a.il", a), WriteFile("b.il", b), records);
+  LoadOptions load;
+  load.largeClass = 0;
+  auto [original, mod, release] = LoadListings(WriteFile("a.il", a), WriteFile("b.il", b), WriteFile("c.il", a), load);
 
   std::vector<ChunkKind> kinds;
   for (const Chunk* chunk = ClassNamed(*mod, "C")->first; chunk; chunk = chunk->next) kinds.push_back(chunk->Kind());
@@ -246,9 +239,11 @@ std::string Odd(const char* name, const char* body) {
 }
 
 std::string ReadErrorOf(const std::string& a, const std::string& b, int& originalReads) {
-  MemberRecords records;
+  std::string modPath = WriteFile("b.il", Crlf(b));
+  LoadOptions load;
+  load.reading = [&](const std::string& path) { originalReads += path == modPath; };
   try {
-    LoadOriginalAndMod(WriteFile("a.il", Crlf(a)), WriteFile("b.il", Crlf(b)), records, [&] { ++originalReads; });
+    LoadListings(WriteFile("a.il", Crlf(a)), modPath, WriteFile("c.il", Crlf(a)), load);
   } catch (const ReadError& error) {
     return error.message;
   }
@@ -307,9 +302,7 @@ TEST(UnchangedClasses, ReleaseClassesAreWrittenAsTheirBytesOnlyWhereWritingGives
       "    // Code size       01 (0x1)\n    .maxstack  1\n    IL_0000:  ret\n  } // end of method M\n}\n");
   std::string c = a + Crlf(".class public Plain\n{\n" + Method("M", "ret") + "}\n") + odd;
 
-  MemberRecords records;
-  auto [original, mod] = LoadOriginalAndMod(WriteFile("a.il", a), WriteFile("b.il", b), records);
-  auto release = LoadRelease(WriteFile("c.il", c), *mod);
+  auto [original, mod, release] = LoadListings(WriteFile("a.il", a), WriteFile("b.il", b), WriteFile("c.il", c));
   EXPECT_FALSE(ClassNamed(*release, "Changed")->writtenAsBytes);
   EXPECT_TRUE(ClassNamed(*release, "Plain")->writtenAsBytes);
   EXPECT_EQ(ClassNamed(*release, "Plain")->first, nullptr);

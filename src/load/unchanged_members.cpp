@@ -107,9 +107,13 @@ uint64_t PlaceTracker::MemberHash(const Chunk& member) const {
   return Mix(place, member.LookupHash().value_or(0));
 }
 
-RecordingFilter::RecordingFilter(MemberRecords& records, bool skimSmallClasses)
-    : records_(records), largeClass_(records.largeClass) {
-  if (skimSmallClasses) skimClassesBelow = largeClass_;
+RecordingFilter::RecordingFilter(MemberRecords& records, std::unordered_set<const ClassChunk*>* skimmed)
+    : records_(records), skimmed_(skimmed) {}
+
+bool RecordingFilter::SkimInstead(ClassChunk& type, LineReader& in) {
+  if (!skimmed_ || !type.Skim(in, records_.largeClass)) return false;
+  skimmed_->insert(&type);
+  return true;
 }
 
 std::unique_ptr<Chunk> RecordingFilter::Take(ContainerChunk& container, std::unique_ptr<Chunk> chunk,
@@ -125,7 +129,7 @@ std::unique_ptr<Chunk> RecordingFilter::Take(ContainerChunk& container, std::uni
   type.DropBody();
   std::vector<MemberRecord> members = std::move(current_);
   current_.clear();
-  if (type.listingBytes.size() < largeClass_) return chunk;
+  if (type.listingBytes.size() < records_.largeClass) return chunk;
   std::sort(members.begin(), members.end(), ByHash);
   auto sameHash = [](const MemberRecord& x, const MemberRecord& y) { return x.hash == y.hash; };
   if (std::adjacent_find(members.begin(), members.end(), sameHash) != members.end()) return chunk;

@@ -66,18 +66,20 @@ class PlaceTracker : public ChildFilter {
 };
 
 // Reads the original listing: drops every class body, and records the members
-// of the large classes that have no twins. With `skimSmallClasses`, the
-// classes below the same limit are skimmed instead of read: the filter sees
-// no members of a skimmed class, so a large one would be recorded with none.
+// of the large classes that have no twins. Given `skimmed`, the classes below
+// the same limit are skimmed instead of read, and go into that set: the filter
+// sees no members of a skimmed class, so the one limit for both keeps any
+// large class from being recorded with none.
 class RecordingFilter : public PlaceTracker {
  public:
-  RecordingFilter(MemberRecords& records, bool skimSmallClasses);
+  RecordingFilter(MemberRecords& records, std::unordered_set<const ClassChunk*>* skimmed);
+  bool SkimInstead(ClassChunk& type, LineReader& in) override;
   std::unique_ptr<Chunk> Take(ContainerChunk& container, std::unique_ptr<Chunk> chunk,
                               const ChunkSource& source) override;
 
  private:
   MemberRecords& records_;
-  const size_t largeClass_;
+  std::unordered_set<const ClassChunk*>* skimmed_;
   std::vector<MemberRecord> current_;
 };
 

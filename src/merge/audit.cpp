@@ -8,6 +8,7 @@
 #include "chunks/text_chunks.h"
 #include "listing/assembly_ref_chunk.h"
 #include "listing/class_chunk.h"
+#include "listing/unchanged_body_chunk.h"
 #include "merge/carry_data.h"
 #include "merge/compiler_names.h"
 #include "merge/member_label.h"
@@ -225,8 +226,7 @@ void AuditUncarriedChanges(const DocumentChunk& a, const DocumentChunk& b, const
   for (const Chunk* n = b.first; n; n = n->next) {
     if (n->Kind() != ChunkKind::Class) continue;
     auto& cls = static_cast<const ClassChunk&>(*n);
-    // A class that dropped its body on reading has A's bytes: nothing to find.
-    if (cls.bodyDropped) continue;
+    if (HasUnchangedBody(cls)) continue;
     const ClassChunk* original = a.FindClass(cls);
     const ClassChunk* release = c.FindClass(cls);
     if (original) audit.Class(*original, cls, release);

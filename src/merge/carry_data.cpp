@@ -6,6 +6,7 @@
 #include "listing/copy_chunk.h"
 #include "listing/assembly_ref_chunk.h"
 #include "listing/class_chunk.h"
+#include "listing/unchanged_body_chunk.h"
 
 namespace {
 
@@ -154,8 +155,7 @@ void DataCarry::Prepare(const DocumentChunk& a, DocumentChunk& b, const Document
   for (Chunk* n = b.first; n; n = n->next) {
     if (n->Kind() != ChunkKind::Class) continue;
     auto& cls = static_cast<ClassChunk&>(*n);
-    // A class whose body was dropped on reading is the original's.
-    if (!cls.bodyDropped) PrepareClass(a.FindClass(cls), cls);
+    if (!HasUnchangedBody(cls)) PrepareClass(a.FindClass(cls), cls);
   }
   if (fields_.empty()) return;
   RunsByLabel mod = RunsOf(b);

@@ -9,6 +9,7 @@
 #include "merge/merge_class.h"
 #include "listing/assembly_ref_chunk.h"
 #include "listing/class_chunk.h"
+#include "listing/unchanged_body_chunk.h"
 
 namespace {
 
@@ -76,8 +77,7 @@ void MergeDocuments(const DocumentChunk& a, DocumentChunk& b, DocumentChunk& c, 
       case ChunkKind::Class: {
         auto& mod = static_cast<ClassChunk&>(*n);
         ClassChunk* original = a.FindClass(mod);
-        // A class whose body was dropped on reading is the same as A's.
-        if (original && (mod.bodyDropped || comparison.EqualsMutual(*original, mod))) break;
+        if (original && (HasUnchangedBody(mod) || comparison.EqualsMutual(*original, mod))) break;
         ClassChunk* release = c.FindClass(mod);
         if (!original && !release) {
           if (options.carryNew) {
