@@ -1,8 +1,5 @@
 #pragma once
 
-#include <map>
-#include <utility>
-
 #include "chunks/container_chunk.h"
 
 class ChildFilter;
@@ -78,17 +75,4 @@ class ClassChunk : public ContainerChunk {
   // chunks use.
   const char* bodyMemory_ = nullptr;
   const char* bodyMemoryEnd_ = nullptr;
-};
-
-// Compares classes of two listings and remembers the answer for every pair
-// of classes it has compared both ways, so that a nested class is compared
-// once however many levels above it ask about it. The answers stay valid only
-// while neither listing changes in a way that the comparison sees.
-class ClassComparison {
- public:
-  bool EqualsMutual(const ClassChunk& x, const ClassChunk& y);
-  bool Equals(const ClassChunk& self, const ClassChunk* other);
-
- private:
-  std::map<std::pair<const ClassChunk*, const ClassChunk*>, bool> answers_;
 };

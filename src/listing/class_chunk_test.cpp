@@ -1,4 +1,5 @@
 #include "listing/class_chunk.h"
+#include "listing/class_comparison.h"
 
 #include <gtest/gtest.h>
 

@@ -8,6 +8,7 @@
 #include "chunks/text_chunks.h"
 #include "listing/assembly_ref_chunk.h"
 #include "listing/class_chunk.h"
+#include "listing/class_comparison.h"
 #include "listing/unchanged_body_chunk.h"
 #include "merge/carry_data.h"
 #include "merge/compiler_names.h"

@@ -3,6 +3,7 @@
 #include "merge/merge_options.h"
 #include "merge/report.h"
 #include "listing/class_chunk.h"
+#include "listing/class_comparison.h"
 
 // Applies the mod's changes of one class to the new release: the header
 // (attribute words, extends lines), every nested class, method, field,

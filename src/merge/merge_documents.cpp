@@ -9,6 +9,7 @@
 #include "merge/merge_class.h"
 #include "listing/assembly_ref_chunk.h"
 #include "listing/class_chunk.h"
+#include "listing/class_comparison.h"
 #include "listing/unchanged_body_chunk.h"
 
 namespace {
