@@ -8,6 +8,17 @@
 // three large listings costs a few dozen page faults rather than thousands.
 // Nothing is given back to the system before the process ends, but the most
 // recent allocations can be taken back and their memory used again.
+//
+// Taking memory back is safe only when nothing allocated after the mark is
+// still in use. Three places do it, each keeping that rule its own way:
+// - The reader marks where each chunk's memory begins (`ChunkSource`); a
+//   filter that throws away the chunk it was just handed rewinds to that
+//   mark, since nothing was allocated after that chunk.
+// - A class marks its body's memory as it is read; `ClassChunk::DropBody`
+//   takes it back only when the arena has not moved on since, and only once.
+// - `RunMembers` reads a run's members for as long as it lives and takes
+//   their memory back at its end: no chunk that must outlive them may be
+//   made meanwhile.
 namespace arena {
 
 // `size` bytes aligned for any object.

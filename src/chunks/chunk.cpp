@@ -39,3 +39,16 @@ void Chunk::WriteBlankLines(OutputBuffer& out) const {
 void WriteIndent(OutputBuffer& out, int depth) { out.PutRepeated("  ", depth); }
 
 uint64_t KeyHash(std::string_view key) { return std::hash<std::string_view>{}(key); }
+
+bool IsMember(ChunkKind kind) {
+  switch (kind) {
+    case ChunkKind::Class:
+    case ChunkKind::Method:
+    case ChunkKind::Field:
+    case ChunkKind::Property:
+    case ChunkKind::Event:
+      return true;
+    default:
+      return false;
+  }
+}

@@ -27,6 +27,11 @@ enum class ChunkKind : unsigned char {
   UnchangedBody = 12,
 };
 
+// Whether chunks of this kind are members of a class, found by identity
+// and carried one by one: nested classes, methods, fields, properties and
+// events.
+bool IsMember(ChunkKind kind);
+
 // One recognised element of a listing. Besides its own content a chunk
 // carries the comment run that stood directly above it (`prefix`), unless it
 // refuses one (plain lines and braces do: the run then stays a chunk of its

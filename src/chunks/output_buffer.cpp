@@ -1,31 +1,12 @@
 #include "chunks/output_buffer.h"
 
+#include "chunks/line_end_conversion.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
 #include <unistd.h>
-
-namespace {
-
-void DropCrBeforeLf(std::string& bytes) {
-  char* start = bytes.data();
-  char* end = start + bytes.size();
-  char* out = start;
-  for (char* from = start; from < end;) {
-    char* lf = static_cast<char*>(std::memchr(from, '\n', static_cast<size_t>(end - from)));
-    char* upTo = lf ? lf : end;
-    if (lf && lf > from && lf[-1] == '\r') --upTo;
-    std::memmove(out, from, static_cast<size_t>(upTo - from));
-    out += upTo - from;
-    if (!lf) break;
-    *out++ = '\n';
-    from = lf + 1;
-  }
-  bytes.resize(static_cast<size_t>(out - start));
-}
-
-}  // namespace
 
 OutputBuffer::OutputBuffer(int fd) : fd_(fd) {
   if (fd_ >= 0) buffer_.reserve(kCapacity);

@@ -46,6 +46,8 @@ class ClassChunk : public ContainerChunk {
   // even a class read from the same bytes as another can compare unequal.
   bool HasTwinMembers() const;
 
+  // How the class holds its body, apart from reading and writing it.
+
   // Reads the header of a top-level class and takes the class to end with
   // the first line after it that begins with "}", which is where its reading
   // ends in every listing a disassembler writes (only a member whose own

@@ -10,6 +10,17 @@
 #include "listing/parse_document.h"
 #include "listing/read_error.h"
 
+// The text with a CR put before every LF that does not follow one: what a
+// listing with LF line ends is read as.
+inline std::string CrlfConversion(std::string_view text) {
+  std::string out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) out += '\r';
+    out += text[i];
+  }
+  return out;
+}
+
 // The text with every LF turned into CRLF, so test listings read naturally.
 inline std::string Crlf(std::string_view text) {
   std::string out;

@@ -38,9 +38,3 @@ struct CountedParts {
 
 // Counts the line ends of `bytes` in `parts` parts of about equal size.
 CountedParts CountLineEndsInParts(std::string_view bytes, size_t parts);
-
-// The source's bytes with a CR put before every LF that does not follow one;
-// `counted` is their count. Its parts are converted side by side, and the
-// source's pages are let go as they are converted: the source is not read
-// again.
-ByteBuffer WithCrlfLineEnds(const ByteBuffer& source, const CountedParts& counted);

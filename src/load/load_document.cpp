@@ -1,7 +1,7 @@
 #include "load/load_document.h"
 
 #include "chunks/side_by_side.h"
-#include "load/line_ends.h"
+#include "load/crlf_conversion.h"
 #include "listing/read_error.h"
 #include "listing/read_file.h"
 

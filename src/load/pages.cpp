@@ -6,7 +6,7 @@
 #include "chunks/text_chunks.h"
 #include "listing/assembly_ref_chunk.h"
 #include "listing/unchanged_body_chunk.h"
-#include "load/unchanged_members.h"
+#include "load/kept_chunks.h"
 
 namespace {
 

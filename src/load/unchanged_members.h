@@ -120,7 +120,3 @@ class UnpairedFilter : public PlaceTracker {
  private:
   ClassRecords& records_;
 };
-
-// Makes the class's header texts and prefix copies of their own, so that the
-// listing's pages they lie on can go.
-void OwnHeaderTexts(ClassChunk& type);

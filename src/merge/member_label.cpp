@@ -32,19 +32,6 @@ std::string Label(const AccessorBlockChunk& member) {
 
 }  // namespace
 
-bool IsMember(ChunkKind kind) {
-  switch (kind) {
-    case ChunkKind::Class:
-    case ChunkKind::Method:
-    case ChunkKind::Field:
-    case ChunkKind::Property:
-    case ChunkKind::Event:
-      return true;
-    default:
-      return false;
-  }
-}
-
 std::string MemberLabel(const Chunk& member) {
   switch (member.Kind()) {
     case ChunkKind::Class:

@@ -4,10 +4,6 @@
 
 #include "chunks/chunk.h"
 
-// Whether chunks of this kind are members of a class that the merge carries
-// one by one: nested classes, methods, fields, properties and events.
-bool IsMember(ChunkKind kind);
-
 // How log lines name a member of a class: "Class <enclosing>/<name>" ("Class
 // <name>" for a top-level class), "Method <end name>", "Field <class>.<name>",
 // "Property <end name>", "Event <end name>" (or "(null)" without an end name).
