@@ -1,6 +1,7 @@
 #include "merge/unified_diff.h"
 
 #include <algorithm>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -31,49 +32,82 @@ std::vector<std::string_view> Lines(std::string_view text) {
   return lines;
 }
 
-// The fewest removals and additions that turn a into b (Myers' greedy
-// search over diagonals, remembering each round to walk the path back).
-// Empty when more than kMostEdits are needed.
-std::vector<Edit> ShortestEdits(std::span<const std::string_view> a, std::span<const std::string_view> b) {
+// The furthest point reached on each diagonal k = x - y that round d - 1 of
+// the search for the fewest edits went along (-d < k < d, k + d odd): all
+// that round d reads, and all that the walk back from the end reads of it.
+// A search of D edits so keeps about D squared halves ints, not D times the
+// limit.
+struct Round {
+  int d;
+  std::vector<int> furthest;
+  int At(int k) const { return furthest[static_cast<size_t>((k + d - 1) / 2)]; }
+};
+
+// Whether the path to diagonal k in round d comes down from diagonal k + 1
+// (an addition) rather than across from k - 1 (a removal).
+template <typename Furthest>
+bool StepsDown(const Furthest& furthest, int d, int k) {
+  return k == -d || (k != d && furthest(k - 1) < furthest(k + 1));
+}
+
+// Myers' greedy search over diagonals for the fewest removals and additions
+// that turn a into b: their count, or nothing when more than `limit` are
+// needed. With `rounds`, each round's diagonals are kept for the walk back.
+std::optional<int> SearchEdits(std::span<const std::string_view> a, std::span<const std::string_view> b, int limit,
+                               std::vector<Round>* rounds) {
   const int n = static_cast<int>(a.size()), m = static_cast<int>(b.size());
-  const int limit = std::min(n + m, kMostEdits);
   const int offset = limit + 1;
   std::vector<int> furthest(2 * static_cast<size_t>(limit) + 3, 0);
-  std::vector<std::vector<int>> rounds;
-  auto stepsDown = [&](const std::vector<int>& v, int d, int k) {
-    return k == -d || (k != d && v[k - 1 + offset] < v[k + 1 + offset]);
-  };
+  auto at = [&](int k) { return furthest[static_cast<size_t>(k + offset)]; };
   for (int d = 0; d <= limit; ++d) {
-    rounds.push_back(furthest);
+    if (rounds) {
+      Round& round = rounds->emplace_back(Round{d, {}});
+      round.furthest.reserve(static_cast<size_t>(d));
+      for (int k = 1 - d; k < d; k += 2) round.furthest.push_back(at(k));
+    }
     for (int k = -d; k <= d; k += 2) {
-      int x = stepsDown(furthest, d, k) ? furthest[k + 1 + offset] : furthest[k - 1 + offset] + 1;
+      int x = StepsDown(at, d, k) ? at(k + 1) : at(k - 1) + 1;
       int y = x - k;
       while (x < n && y < m && a[x] == b[y]) {
         ++x;
         ++y;
       }
-      furthest[k + offset] = x;
-      if (x < n || y < m) continue;
-      // Walk back from the end, one round at a time.
-      std::vector<Edit> edits;
-      for (int round = d; round > 0; --round) {
-        const std::vector<int>& before = rounds[round];
-        int diagonal = x - y;
-        bool down = stepsDown(before, round, diagonal);
-        int fromX = before[(down ? diagonal + 1 : diagonal - 1) + offset];
-        int fromY = fromX - (down ? diagonal + 1 : diagonal - 1);
-        while (x > fromX && y > fromY) {
-          --y;
-          edits.push_back({Op::Same, a[--x]});
-        }
-        edits.push_back(down ? Edit{Op::Added, b[--y]} : Edit{Op::Removed, a[--x]});
-      }
-      while (x > 0) edits.push_back({Op::Same, a[--x]});
-      std::reverse(edits.begin(), edits.end());
-      return edits;
+      furthest[static_cast<size_t>(k + offset)] = x;
+      if (x >= n && y >= m) return d;
     }
   }
-  return {};
+  return std::nullopt;
+}
+
+// The fewest removals and additions that turn a into b, found by the search
+// above and walked back from the end. Empty when more than kMostEdits are
+// needed: the search then runs once without keeping its rounds, so that the
+// memory goes only to a path that will be shown.
+std::vector<Edit> ShortestEdits(std::span<const std::string_view> a, std::span<const std::string_view> b) {
+  const int limit = std::min(static_cast<int>(a.size() + b.size()), kMostEdits);
+  std::optional<int> fewest = SearchEdits(a, b, limit, nullptr);
+  if (!fewest) return {};
+  std::vector<Round> rounds;
+  rounds.reserve(static_cast<size_t>(*fewest) + 1);
+  SearchEdits(a, b, *fewest, &rounds);
+  std::vector<Edit> edits;
+  int x = static_cast<int>(a.size()), y = static_cast<int>(b.size());
+  for (int round = static_cast<int>(rounds.size()) - 1; round > 0; --round) {
+    const Round& before = rounds[static_cast<size_t>(round)];
+    auto at = [&](int k) { return before.At(k); };
+    int diagonal = x - y;
+    bool down = StepsDown(at, round, diagonal);
+    int fromX = before.At(down ? diagonal + 1 : diagonal - 1);
+    int fromY = fromX - (down ? diagonal + 1 : diagonal - 1);
+    while (x > fromX && y > fromY) {
+      --y;
+      edits.push_back({Op::Same, a[static_cast<size_t>(--x)]});
+    }
+    edits.push_back(down ? Edit{Op::Added, b[static_cast<size_t>(--y)]} : Edit{Op::Removed, a[static_cast<size_t>(--x)]});
+  }
+  while (x > 0) edits.push_back({Op::Same, a[static_cast<size_t>(--x)]});
+  std::reverse(edits.begin(), edits.end());
+  return edits;
 }
 
 std::vector<Edit> Edits(std::string_view from, std::string_view to) {
