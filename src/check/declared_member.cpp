@@ -94,11 +94,37 @@ std::optional<MethodDeclaration> ReadMethodDeclaration(std::string_view signatur
                                                         ParameterTypes(signature.substr(open + 1, close - open - 1), true))};
 }
 
+std::optional<std::string_view> PlainClassName(std::string_view header) {
+  // One pass with a switch: find_first_of would look each byte up in the
+  // set by a call, and every top-level class's header is asked.
+  size_t wordBegin = 0;
+  for (size_t i = 0; i < header.size(); ++i) {
+    switch (header[i]) {
+      case '\'':
+      case '"':
+      case '<':
+      case '>':
+      case '(':
+      case ')':
+      case '[':
+      case ']':
+        return std::nullopt;
+      case ' ':
+      case '\t':
+      case '\r':
+      case '\n':
+        wordBegin = i + 1;
+        break;
+      default:
+        break;
+    }
+  }
+  if (wordBegin == header.size()) return std::nullopt;
+  return header.substr(wordBegin);
+}
+
 std::string ClassName(std::string_view header) {
-  // A header without brackets or quotes ends in the name as it stands.
-  size_t last = header.find_last_of(" \t\r\n");
-  std::string_view word = last == std::string_view::npos ? header : header.substr(last + 1);
-  if (!word.empty() && header.find_first_of("'<>()[]\"") == std::string_view::npos) return std::string(word);
+  if (auto plain = PlainClassName(header)) return std::string(*plain);
   std::vector<std::string_view> words = TopLevelWords(header);
   return words.empty() ? std::string() : DefinitionName(words.back());
 }

@@ -35,12 +35,8 @@ OutputDeclarations::OutputDeclarations(const DocumentChunk& output) {
   for (const Chunk* chunk = output.first; chunk; chunk = chunk->next) {
     if (chunk->Kind() != ChunkKind::Class) continue;
     const auto& type = static_cast<const ClassChunk&>(*chunk);
-    // A header without brackets or quotes ends in the name as it stands.
-    std::string_view header = type.name.view();
-    size_t last = header.find_last_of(" \t\r\n");
-    std::string_view word = last == std::string_view::npos ? header : header.substr(last + 1);
-    bool plain = !word.empty() && header.find_first_of("'<>()[]\"") == std::string_view::npos;
-    topLevel_.emplace(plain ? word : std::string_view(readNames_.emplace_back(ClassName(type))), &type);
+    auto plain = PlainClassName(type.name.view());
+    topLevel_.emplace(plain ? *plain : std::string_view(readNames_.emplace_back(ClassName(type))), &type);
   }
 }
 
