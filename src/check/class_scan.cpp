@@ -4,14 +4,26 @@
 
 namespace {
 
+// Whether only spaces stand before `column` in a line longer than that.
+bool OnlySpacesBefore(std::string_view line, size_t column) {
+  for (size_t i = 0; i < column; ++i) {
+    if (line[i] != ' ') return false;
+  }
+  return true;
+}
+
 // The text of a line from `column` on when only spaces stand before it,
 // else empty.
 std::string_view AtColumn(std::string_view line, size_t column) {
-  if (line.size() <= column) return {};
-  for (size_t i = 0; i < column; ++i) {
-    if (line[i] != ' ') return {};
-  }
+  if (line.size() <= column || !OnlySpacesBefore(line, column)) return {};
   return line.substr(column);
+}
+
+// Whether the line has `c` at `column` with only spaces before it. The byte
+// at the column is looked at first: most lines are a method body's, indented
+// deeper, and fail on that one byte.
+bool StartsAt(std::string_view line, size_t column, char c) {
+  return line.size() > column && line[column] == c && OnlySpacesBefore(line, column);
 }
 
 std::string_view WithoutLineEnd(std::string_view line) {
@@ -52,7 +64,7 @@ ScannedClass ScanClass(std::string_view bytes, size_t column) {
   size_t extendsBegin = lines.position();
   while (!lines.done()) {
     size_t lineBegin = lines.position();
-    if (AtColumn(lines.Next(), column).starts_with('{')) {
+    if (StartsAt(lines.Next(), column, '{')) {
       scanned.extendsText = bytes.substr(extendsBegin, lineBegin - extendsBegin);
       break;
     }
@@ -61,8 +73,9 @@ ScannedClass ScanClass(std::string_view bytes, size_t column) {
   while (!lines.done()) {
     size_t lineBegin = lines.position();
     std::string_view line = lines.Next();
-    if (AtColumn(line, column).starts_with('}')) break;
-    std::string_view text = AtColumn(line, members);
+    if (StartsAt(line, column, '}')) break;
+    if (!StartsAt(line, members, '.')) continue;
+    std::string_view text = line.substr(members);
     if (text.starts_with(kField)) {
       scanned.fieldLines.push_back(WithoutLineEnd(text.substr(kField.size())));
     } else if (text.starts_with(kMethod)) {
@@ -70,14 +83,14 @@ ScannedClass ScanClass(std::string_view bytes, size_t column) {
       size_t signatureEnd = bytes.size();
       while (!lines.done()) {
         size_t at = lines.position();
-        if (AtColumn(lines.Next(), members).starts_with('{')) {
+        if (StartsAt(lines.Next(), members, '{')) {
           signatureEnd = at;
           break;
         }
       }
       scanned.methodSignatures.push_back(bytes.substr(signatureBegin, signatureEnd - signatureBegin));
     } else if (text.starts_with(kClass)) {
-      while (!lines.done() && !AtColumn(lines.Next(), members).starts_with('}')) {
+      while (!lines.done() && !StartsAt(lines.Next(), members, '}')) {
       }
       scanned.nestedClasses.push_back(bytes.substr(lineBegin, lines.position() - lineBegin));
     }

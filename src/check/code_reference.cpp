@@ -71,11 +71,22 @@ std::string_view ElementType(std::string_view word) {
   return word;
 }
 
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// Plain loops rather than find_first_not_of, which looks each byte up in
+// the set by a call: this runs on every line of the code checked.
 std::string_view Trimmed(std::string_view text) {
-  size_t begin = text.find_first_not_of(" \t\r\n");
-  if (begin == std::string_view::npos) return {};
-  size_t end = text.find_last_not_of(" \t\r\n");
-  return text.substr(begin, end - begin + 1);
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+// Where the first space or tab stands, or npos.
+size_t WordEnd(std::string_view text) {
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == ' ' || text[i] == '\t') return i;
+  }
+  return std::string_view::npos;
 }
 
 std::optional<CodeReference> ReadOperand(std::string_view operand, Operand kind) {
@@ -124,7 +135,7 @@ std::optional<std::pair<Operand, std::string_view>> ReferenceLine(std::string_vi
     size_t colon = line.find(':');
     if (colon == std::string_view::npos) return std::nullopt;
     std::string_view rest = Trimmed(line.substr(colon + 1));
-    size_t end = rest.find_first_of(" \t");
+    size_t end = WordEnd(rest);
     std::string_view opcode = rest.substr(0, end);
     for (const Instruction& instruction : kInstructions) {
       if (opcode == instruction.opcode) {
@@ -133,7 +144,7 @@ std::optional<std::pair<Operand, std::string_view>> ReferenceLine(std::string_vi
     }
     return std::nullopt;
   }
-  size_t end = line.find_first_of(" \t");
+  size_t end = WordEnd(line);
   if (end == std::string_view::npos) return std::nullopt;
   std::string_view keyword = line.substr(0, end);
   if (keyword == ".override") return std::pair{Operand::Override, line.substr(end)};

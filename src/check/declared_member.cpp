@@ -1,5 +1,6 @@
 #include "check/declared_member.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "check/il_words.h"
@@ -19,25 +20,41 @@ std::string ClassPath(const ClassChunk& type) {
 }
 
 // Where the parameter list of a signature begins and ends: the last
-// parenthesised group (attribute words such as pinvokeimpl(...) and a return
-// type's marshal(...) come before the name, the implementation words after
-// the list have none).
+// parenthesised group at top level (attribute words such as pinvokeimpl(...)
+// and a return type's marshal(...) come before the name, the implementation
+// words after the list have none). One pass, with the quotes and brackets
+// that FindTopLevel knows: this runs on every signature a lookup reads.
 std::optional<std::pair<size_t, size_t>> ParameterList(std::string_view signature) {
   std::optional<std::pair<size_t, size_t>> list;
-  for (size_t from = 0;;) {
-    size_t at = FindTopLevel(signature.substr(from), "(");
-    if (at == std::string_view::npos) return list;
-    size_t open = from + at;
-    int depth = 0;
-    size_t close = open;
-    for (; close < signature.size(); ++close) {
-      if (signature[close] == '(') ++depth;
-      if (signature[close] == ')' && --depth == 0) break;
+  int depth = 0;
+  char quote = 0;
+  for (size_t i = 0; i < signature.size(); ++i) {
+    char c = signature[i];
+    if (quote) {
+      if (c == '\\' && quote == '"') {
+        ++i;
+      } else if (c == quote) {
+        quote = 0;
+      }
+    } else if (c == '(' && depth == 0) {
+      int parentheses = 0;
+      size_t close = i;
+      for (; close < signature.size(); ++close) {
+        if (signature[close] == '(') ++parentheses;
+        if (signature[close] == ')' && --parentheses == 0) break;
+      }
+      if (close == signature.size()) return std::nullopt;
+      list = std::pair{i, close};
+      i = close;
+    } else if (c == '\'' || c == '"') {
+      quote = c;
+    } else if (c == '<' || c == '(' || c == '[') {
+      ++depth;
+    } else if (c == '>' || c == ')' || c == ']') {
+      depth = std::max(0, depth - 1);
     }
-    if (close == signature.size()) return std::nullopt;
-    list = std::pair{open, close};
-    from = close + 1;
   }
+  return list;
 }
 
 }  // namespace
@@ -94,11 +111,37 @@ std::optional<MethodDeclaration> ReadMethodDeclaration(std::string_view signatur
                                                         ParameterTypes(signature.substr(open + 1, close - open - 1), true))};
 }
 
+std::optional<std::string_view> PlainClassName(std::string_view header) {
+  // One pass with a switch: find_first_of would look each byte up in the
+  // set by a call, and every top-level class's header is asked.
+  size_t wordBegin = 0;
+  for (size_t i = 0; i < header.size(); ++i) {
+    switch (header[i]) {
+      case '\'':
+      case '"':
+      case '<':
+      case '>':
+      case '(':
+      case ')':
+      case '[':
+      case ']':
+        return std::nullopt;
+      case ' ':
+      case '\t':
+      case '\r':
+      case '\n':
+        wordBegin = i + 1;
+        break;
+      default:
+        break;
+    }
+  }
+  if (wordBegin == header.size()) return std::nullopt;
+  return header.substr(wordBegin);
+}
+
 std::string ClassName(std::string_view header) {
-  // A header without brackets or quotes ends in the name as it stands.
-  size_t last = header.find_last_of(" \t\r\n");
-  std::string_view word = last == std::string_view::npos ? header : header.substr(last + 1);
-  if (!word.empty() && header.find_first_of("'<>()[]\"") == std::string_view::npos) return std::string(word);
+  if (auto plain = PlainClassName(header)) return std::string(*plain);
   std::vector<std::string_view> words = TopLevelWords(header);
   return words.empty() ? std::string() : DefinitionName(words.back());
 }

@@ -37,6 +37,9 @@ class ClassChunk;
 std::string ClassName(const ClassChunk& type);
 // The same from a header's text after ".class ".
 std::string ClassName(std::string_view header);
+// The last word of a header that has no brackets or quotes, which is then
+// the definition name as it stands; none for any other header.
+std::optional<std::string_view> PlainClassName(std::string_view header);
 
 // A class, method or field as a reference to it would read, its type named
 // by the path of the classes that hold it; none for other chunks and for a

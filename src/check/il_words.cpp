@@ -150,7 +150,8 @@ std::vector<std::string_view> SplitTopLevel(std::string_view text, char separato
 size_t FindTopLevel(std::string_view text, std::string_view needle) {
   size_t found = std::string_view::npos;
   WalkTopLevel(text, [&](size_t i, bool topLevel) {
-    if (topLevel && text.substr(i).starts_with(needle)) {
+    // The first byte alone rules out nearly every position.
+    if (topLevel && text[i] == needle[0] && text.substr(i).starts_with(needle)) {
       found = i;
       return false;
     }

@@ -16,7 +16,7 @@ std::vector<std::string_view> TopLevelWords(std::string_view text);
 // The pieces of `text` between top-level `separator`s, white space kept.
 std::vector<std::string_view> SplitTopLevel(std::string_view text, char separator);
 
-// Where `needle` first begins at top level in `text`, or npos.
+// Where `needle` (not empty) first begins at top level in `text`, or npos.
 size_t FindTopLevel(std::string_view text, std::string_view needle);
 
 // How much deeper `text` ends in parentheses than it began: above 0 while a

@@ -14,6 +14,12 @@ namespace {
 // extend each other in a circle still ends.
 constexpr int kMaxBaseClasses = 256;
 
+// How many method lookups in one type look through its signatures that are
+// not indexed before all of them are indexed: each such lookup searches
+// every one of them for its name, so that many lookups into a large type
+// would cost its size many times over.
+constexpr int kPartialLookups = 16;
+
 // The members that every class has from System.Object (constructors are
 // not inherited).
 bool IsObjectMember(std::string_view name) {
@@ -29,25 +35,56 @@ bool IsObjectMember(std::string_view name) {
 // construct the derived one.
 bool IsConstructor(std::string_view name) { return name == ".ctor" || name == ".cctor"; }
 
+// Whether a method or class name as written needs reading (DefinitionName)
+// to give its definition name.
+bool NeedsReading(std::string_view written) {
+  for (char c : written) {
+    if (c == '\'' || c == '<') return true;
+  }
+  return false;
+}
+
+// What tells references apart for a lookup: kind, type, name and parameter
+// types, the names preceded by their lengths, as a quoted name may hold any
+// separator.
+std::string AnswerKey(const CodeReference& reference) {
+  std::string key = std::to_string(static_cast<int>(reference.kind));
+  for (const std::string* name : {&reference.type, &reference.name}) {
+    key += ' ';
+    key += std::to_string(name->size());
+    key += ':';
+    key += *name;
+  }
+  if (reference.parameters) {
+    key += '(';
+    key += *reference.parameters;
+  }
+  return key;
+}
+
 }  // namespace
 
 OutputDeclarations::OutputDeclarations(const DocumentChunk& output) {
+  std::vector<const ClassChunk*> classes;
   for (const Chunk* chunk = output.first; chunk; chunk = chunk->next) {
-    if (chunk->Kind() != ChunkKind::Class) continue;
-    const auto& type = static_cast<const ClassChunk&>(*chunk);
-    // A header without brackets or quotes ends in the name as it stands.
-    std::string_view header = type.name.view();
-    size_t last = header.find_last_of(" \t\r\n");
-    std::string_view word = last == std::string_view::npos ? header : header.substr(last + 1);
-    bool plain = !word.empty() && header.find_first_of("'<>()[]\"") == std::string_view::npos;
-    topLevel_.emplace(plain ? word : std::string_view(readNames_.emplace_back(ClassName(type))), &type);
+    if (chunk->Kind() == ChunkKind::Class) classes.push_back(static_cast<const ClassChunk*>(chunk));
+  }
+  topLevel_.reserve(classes.size());
+  // Each header lies elsewhere in the listing, seldom in the cache: asking
+  // for those a few classes ahead lets their reads overlap.
+  constexpr size_t kAhead = 8;
+  for (size_t i = 0; i < classes.size(); ++i) {
+    if (i + kAhead < classes.size()) __builtin_prefetch(classes[i + kAhead]->name.view().data());
+    const ClassChunk& type = *classes[i];
+    auto plain = PlainClassName(type.name.view());
+    topLevel_.emplace(plain ? *plain : std::string_view(readNames_.emplace_back(ClassName(type))), &type);
   }
 }
 
 OutputDeclarations::~OutputDeclarations() = default;
 
 std::string_view OutputDeclarations::NameView(std::string_view written) {
-  if (written.find_first_of("'<") == std::string_view::npos) return written;
+  if (!NeedsReading(written)) return written;
   return readNames_.emplace_back(DefinitionName(written));
 }
 
@@ -60,13 +97,14 @@ OutputDeclarations::Type& OutputDeclarations::TopLevel(const std::string& name) 
   return found->second;
 }
 
-OutputDeclarations::Type* OutputDeclarations::Find(std::string_view name, Answer& answer) {
+OutputDeclarations::Type* OutputDeclarations::Find(std::string_view name, Reading reading, Answer& answer) {
   answer = Answer::Missing;
   std::string path;
   Type* type = nullptr;
   for (std::string_view part : SplitTopLevel(name, '/')) {
     if (type) {
       Read(*type, path);
+      if (reading == Reading::Whole) IndexMethods(*type);
       if (type->unreadable) {
         answer = Answer::Unknown;
         return nullptr;
@@ -129,12 +167,17 @@ void OutputDeclarations::AddMethod(Type& type, std::string_view signature) {
   type.methods.emplace(NameView(*name), signature);
 }
 
+void OutputDeclarations::IndexMethods(Type& type) {
+  for (std::string_view signature : type.unindexed) AddMethod(type, signature);
+  type.unindexed.clear();
+}
+
 void OutputDeclarations::ReadClass(Type& type, const std::string& name, const ClassChunk& body) {
   SetBase(type, body.extendsText.view());
   for (const Chunk* child = body.first; child; child = child->next) {
     switch (child->Kind()) {
       case ChunkKind::Method:
-        AddMethod(type, static_cast<const MethodChunk&>(*child).rawSignature.view());
+        type.unindexed.push_back(static_cast<const MethodChunk&>(*child).rawSignature.view());
         break;
       case ChunkKind::Field:
         type.fields.insert(FieldName(static_cast<const FieldChunk&>(*child)));
@@ -156,7 +199,7 @@ void OutputDeclarations::ReadClass(Type& type, const std::string& name, const Cl
 void OutputDeclarations::ReadClassBytes(Type& type, const std::string& name, std::string_view bytes, size_t column) {
   ScannedClass scanned = ScanClass(bytes, column);
   SetBase(type, scanned.extendsText);
-  for (std::string_view signature : scanned.methodSignatures) AddMethod(type, signature);
+  type.unindexed.insert(type.unindexed.end(), scanned.methodSignatures.begin(), scanned.methodSignatures.end());
   for (std::string_view line : scanned.fieldLines) type.fields.insert(FieldName(line));
   for (std::string_view nested : scanned.nestedClasses) {
     ScannedClass header = ScanClass(nested.substr(0, nested.find('\n') + 1), column + 2);
@@ -164,16 +207,33 @@ void OutputDeclarations::ReadClassBytes(Type& type, const std::string& name, std
   }
 }
 
-OutputDeclarations::Answer OutputDeclarations::Declares(const Type& type, const CodeReference& reference) const {
-  if (type.unreadable) return Answer::Unknown;
-  if (reference.kind == CodeReference::Kind::Field) {
-    return type.fields.contains(reference.name) ? Answer::Found : Answer::Missing;
+std::optional<std::vector<std::string_view>> OutputDeclarations::MethodsNamed(Type& type, std::string_view name) {
+  std::vector<std::string_view> signatures;
+  auto [begin, end] = type.methods.equal_range(name);
+  for (auto it = begin; it != end; ++it) signatures.push_back(it->second);
+  for (std::string_view signature : type.unindexed) {
+    if (signature.find(name) == std::string_view::npos) continue;
+    auto written = MethodNameAsWritten(signature);
+    if (!written) return std::nullopt;
+    if (NeedsReading(*written) ? DefinitionName(*written) == name : *written == name) signatures.push_back(signature);
   }
-  auto [begin, end] = type.methods.equal_range(reference.name);
-  if (begin == end || !reference.parameters) return begin == end ? Answer::Missing : Answer::Found;
+  return signatures;
+}
+
+OutputDeclarations::Answer OutputDeclarations::Declares(Type& type, const CodeReference& reference, Reading reading) {
+  bool methodLookup = reference.kind != CodeReference::Kind::Field;
+  if (reading == Reading::Whole || (methodLookup && !type.unindexed.empty() && ++type.partialLookups > kPartialLookups)) {
+    IndexMethods(type);
+  }
+  if (type.unreadable) return Answer::Unknown;
+  if (!methodLookup) return type.fields.contains(reference.name) ? Answer::Found : Answer::Missing;
+  auto signatures = MethodsNamed(type, reference.name);
+  if (!signatures) return Answer::Unknown;
+  if (signatures->empty()) return Answer::Missing;
+  if (!reference.parameters) return Answer::Found;
   Answer answer = Answer::Missing;
-  for (auto it = begin; it != end; ++it) {
-    auto declared = ReadMethodDeclaration(it->second);
+  for (std::string_view signature : *signatures) {
+    auto declared = ReadMethodDeclaration(signature);
     if (!declared || !declared->parameters) {
       answer = Answer::Unknown;
     } else if (*declared->parameters == *reference.parameters) {
@@ -184,13 +244,22 @@ OutputDeclarations::Answer OutputDeclarations::Declares(const Type& type, const 
 }
 
 OutputDeclarations::Answer OutputDeclarations::Resolve(const CodeReference& reference) {
+  auto [known, added] = answers_.try_emplace(AnswerKey(reference));
+  if (!added) return known->second;
+  Answer answer = Resolve(reference, Reading::Partial);
+  if (answer == Answer::Missing) answer = Resolve(reference, Reading::Whole);
+  known->second = answer;
+  return answer;
+}
+
+OutputDeclarations::Answer OutputDeclarations::Resolve(const CodeReference& reference, Reading reading) {
   Answer answer;
   std::string name = reference.type;
-  Type* type = Find(name, answer);
+  Type* type = Find(name, reading, answer);
   if (!type || reference.kind == CodeReference::Kind::Type) return type ? Answer::Found : answer;
   for (int step = 0; step < kMaxBaseClasses; ++step) {
     Read(*type, name);
-    Answer declared = Declares(*type, reference);
+    Answer declared = Declares(*type, reference, reading);
     if (declared != Answer::Missing || IsConstructor(reference.name)) return declared;
     switch (type->base) {
       case Base::None:
@@ -201,7 +270,7 @@ OutputDeclarations::Answer OutputDeclarations::Resolve(const CodeReference& refe
         return Answer::Unknown;
       case Base::Own:
         name = type->baseName;
-        type = Find(name, answer);
+        type = Find(name, reading, answer);
         // A base class that the output lacks is a fault of its own.
         if (!type) return Answer::Unknown;
         break;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -17,7 +18,9 @@
 // nested classes are read the first time something asks about them, so a
 // lookup costs only the classes that carried code refers to. A class that
 // is written as its listing bytes is read from them by a scan of its
-// declaration lines (ScanClass), which builds no chunks.
+// declaration lines (ScanClass), which builds no chunks. Method signatures
+// are read by name: a lookup reads those that may have the name it looks
+// for, until a type has been asked often enough to index all of its.
 class OutputDeclarations {
  public:
   enum class Answer { Found, Missing, Unknown };
@@ -38,24 +41,38 @@ class OutputDeclarations {
  private:
   enum class Base { None, Own, ObjectLike, OtherAssembly };
 
+  // How much of a type's method signatures a lookup reads. Partial reads
+  // only those that hold the name looked for, and its answer stands when it
+  // is Found or Unknown. Missing is given only by Whole, which indexes every
+  // signature of every type that the lookup goes through: a name written in
+  // pieces ('Ma''ke') is still found, and a signature that cannot be read
+  // still makes the answer Unknown. (So a signature that cannot be read no
+  // longer makes Unknown a member that Partial finds.)
+  enum class Reading { Partial, Whole };
+
   // One type, which a listing may declare more than once.
   struct Type {
     std::vector<const ClassChunk*> classes;
     // Classes known only as listing bytes, with the column of their header.
     std::vector<std::pair<std::string_view, size_t>> classBytes;
     bool read = false;
-    // Something of it cannot be read: every lookup in it is Unknown.
+    // Something of it cannot be read: every lookup in it is Unknown. Known
+    // for certain once its methods are indexed.
     bool unreadable = false;
     std::unordered_set<std::string> fields;
-    // Each method's signature by its name.
+    // Each indexed method's signature by its name.
     std::unordered_multimap<std::string_view, std::string_view> methods;
+    // The method signatures not indexed yet.
+    std::vector<std::string_view> unindexed;
+    // The method lookups that have read `unindexed`.
+    int partialLookups = 0;
     Base base = Base::None;
     std::string baseName;
   };
 
   // The type of that definition name ("Outer/Inner"), or null; `answer`
   // says whether it is missing or cannot be known.
-  Type* Find(std::string_view name, Answer& answer);
+  Type* Find(std::string_view name, Reading reading, Answer& answer);
   // The output's top-level classes of that definition name, gathered on the
   // first question, also when there are none.
   Type& TopLevel(const std::string& name);
@@ -63,14 +80,22 @@ class OutputDeclarations {
   void ReadClass(Type& type, const std::string& name, const ClassChunk& body);
   void ReadClassBytes(Type& type, const std::string& name, std::string_view bytes, size_t column);
   void AddMethod(Type& type, std::string_view signature);
+  void IndexMethods(Type& type);
   // A definition name as a view: the text itself when it needs no reading.
   std::string_view NameView(std::string_view written);
   void SetBase(Type& type, std::string_view extendsText);
-  Answer Declares(const Type& type, const CodeReference& reference) const;
+  Answer Resolve(const CodeReference& reference, Reading reading);
+  Answer Declares(Type& type, const CodeReference& reference, Reading reading);
+  // The signatures of the type's methods of that name, those not indexed
+  // included; none when one that holds the name cannot be read.
+  std::optional<std::vector<std::string_view>> MethodsNamed(Type& type, std::string_view name);
 
   std::unordered_multimap<std::string_view, const ClassChunk*> topLevel_;
   // The definition names of classes and methods that are not written as
   // they stand (quoted, generic), which the maps above view.
   std::deque<std::string> readNames_;
   std::unordered_map<std::string, Type> types_;
+  // The answers given, by the reference asked (AnswerKey): code refers to
+  // the same member from many places.
+  std::unordered_map<std::string, Answer> answers_;
 };

@@ -112,3 +112,104 @@ TEST(OutputDeclarations, AClassWrittenAsItsBytesGivesTheSameAnswers) {
   OutputDeclarations declarations(*output);
   ExpectAnswers(declarations);
 }
+
+namespace {
+
+std::string MethodLines(std::string_view signature, std::string_view owner) {
+  return "  .method public hidebysig instance void  " + std::string(signature) + " cil managed\n" +
+         "  {\n"
+         "    // Code size       1 (0x1)\n"
+         "    .maxstack  8\n"
+         "    IL_0000:  ret\n"
+         "  } // end of method " + std::string(owner) + "\n\n";
+}
+
+// Checks the answers with the output read as chunks and then with every
+// class written as its bytes, each time from a fresh lookup in that order.
+void ExpectAnswersInBothForms(const std::string& listing, const std::vector<std::pair<CodeReference, Answer>>& cases) {
+  for (bool asBytes : {false, true}) {
+    auto output = Listing(listing);
+    OutputBuffer scratch;
+    for (Chunk* chunk = output->first; chunk && asBytes; chunk = chunk->next) {
+      if (chunk->Kind() == ChunkKind::Class) {
+        ASSERT_TRUE(static_cast<ClassChunk&>(*chunk).KeepAsBytes(scratch));
+      }
+    }
+    OutputDeclarations declarations(*output);
+    for (const auto& [reference, expected] : cases) {
+      EXPECT_EQ(declarations.Resolve(reference), expected)
+          << (asBytes ? "as bytes: " : "as chunks: ") << reference.Label() << " "
+          << reference.parameters.value_or("(unknown)");
+    }
+  }
+}
+
+}  // namespace
+
+TEST(OutputDeclarations, ManyLookupsIntoOneTypeAndNamesWrittenInPieces) {
+  std::string many =
+      ".class public auto ansi beforefieldinit Many\n"
+      "       extends [mscorlib]System.Object\n"
+      "{\n";
+  for (int i = 0; i < 20; ++i) {
+    std::string name = "Method" + std::to_string(i);
+    many += MethodLines(name + "(int32 x)", "Many::" + name);
+    many += MethodLines(name + "(string s)", "Many::" + name);
+  }
+  many += "} // end of class Many\n\n";
+  std::string pieces =
+      ".class public auto ansi beforefieldinit Pieces\n"
+      "       extends [mscorlib]System.Object\n"
+      "{\n" +
+      MethodLines("'Ma'ke()", "Pieces::Make") + MethodLines("Other()", "Pieces::Other") +
+      "} // end of class Pieces\n\n";
+
+  // Found by name first, past the point where the type gets indexed, then
+  // the answers that only the whole index gives.
+  std::vector<std::pair<CodeReference, Answer>> cases;
+  for (std::string parameters : {"int32", "string"}) {
+    for (int i = 0; i < 20; ++i) cases.push_back({Method("Many", "Method" + std::to_string(i), parameters), Answer::Found});
+  }
+  cases.push_back({Method("Many", "Method3", "float64"), Answer::Missing});
+  cases.push_back({Method("Many", "Method20", "int32"), Answer::Missing});
+  // Its text does not hold the name as a reference writes it.
+  cases.push_back({Method("Pieces", "Make", ""), Answer::Found});
+  cases.push_back({Method("Pieces", "Other", "int32"), Answer::Missing});
+  ExpectAnswersInBothForms(Crlf(many + pieces), cases);
+}
+
+TEST(OutputDeclarations, AMethodSignatureThatCannotBeReadMakesNoAnswerMissing) {
+  std::string listing =
+      ".class public auto ansi beforefieldinit Base\n"
+      "       extends [mscorlib]System.Object\n"
+      "{\n" +
+      MethodLines("BaseMethod()", "Base::BaseMethod") +
+      "} // end of class Base\n\n"
+      ".class public auto ansi beforefieldinit Broken\n"
+      "       extends Base\n"
+      "{\n"
+      "  .field public int32 present\n" +
+      MethodLines("Present()", "Broken::Present") + MethodLines("NoList", "Broken::NoList") +
+      "  .class auto ansi nested public beforefieldinit Inner\n"
+      "         extends [mscorlib]System.Object\n"
+      "  {\n"
+      "  } // end of class Inner\n\n"
+      "} // end of class Broken\n\n";
+  // What is not found might be the signature not read. Each lookup from a
+  // fresh start: the first one that reads all of Broken makes every later
+  // one Unknown.
+  for (const CodeReference& reference : {Method("Broken/Inner", "Gone", ""), CodeReference::ToType("Broken/Gone"),
+                                         Method("Broken", "Gone", ""), Method("Broken", ".ctor", ""),
+                                         Field("Broken", "gone")}) {
+    ExpectAnswersInBothForms(Crlf(listing), {{reference, Answer::Unknown}});
+  }
+  // What the signatures read show stands until a lookup reads them all.
+  ExpectAnswersInBothForms(Crlf(listing), {
+      {Method("Broken", "Present", ""), Answer::Found},
+      {Method("Broken", "BaseMethod", ""), Answer::Found},
+      {Field("Broken", "present"), Answer::Found},
+      {CodeReference::ToType("Broken/Inner"), Answer::Found},
+      {Method("Broken", "Gone", ""), Answer::Unknown},
+      {Method("Broken", "Present", "int32"), Answer::Unknown},
+  });
+}
