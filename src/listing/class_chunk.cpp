@@ -29,8 +29,11 @@ constexpr std::array<std::string_view, 23> classAttributeWords = {
     "specialname", "rtspecialname", "famandassem", "famorassem",  "windowsruntime"};
 
 bool BeginsWithAttributeWord(std::string_view text) {
+  if (text.empty()) return false;
+  // Every header is tried against every word: the first letter rules out
+  // nearly all of them without a call.
   for (std::string_view word : classAttributeWords) {
-    if (text.starts_with(word)) return true;
+    if (word[0] == text[0] && text.starts_with(word)) return true;
   }
   return false;
 }
