@@ -33,14 +33,15 @@ std::vector<std::string_view> Lines(std::string_view text) {
 }
 
 // The furthest point reached on each diagonal k = x - y that round d - 1 of
-// the search for the fewest edits went along (-d < k < d, k + d odd): all
-// that round d reads, and all that the walk back from the end reads of it.
-// A search of D edits so keeps about D squared halves ints, not D times the
-// limit.
+// the search for the fewest edits went along (-d < k < d, k + d odd) and
+// that a path through the two sequences can read (-m - 1 <= k <= n + 1, n
+// and m their lengths): all that the walk back from the end reads of round
+// d. A search of D edits so keeps at most about D squared halves ints, and
+// far fewer when one side is short.
 struct Round {
-  int d;
+  int low;  // the first diagonal kept
   std::vector<int> furthest;
-  int At(int k) const { return furthest[static_cast<size_t>((k + d - 1) / 2)]; }
+  int At(int k) const { return furthest[static_cast<size_t>((k - low) / 2)]; }
 };
 
 // Whether the path to diagonal k in round d comes down from diagonal k + 1
@@ -61,9 +62,11 @@ std::optional<int> SearchEdits(std::span<const std::string_view> a, std::span<co
   auto at = [&](int k) { return furthest[static_cast<size_t>(k + offset)]; };
   for (int d = 0; d <= limit; ++d) {
     if (rounds) {
-      Round& round = rounds->emplace_back(Round{d, {}});
-      round.furthest.reserve(static_cast<size_t>(d));
-      for (int k = 1 - d; k < d; k += 2) round.furthest.push_back(at(k));
+      int low = std::max(1 - d, -m - 1), high = std::min(d - 1, n + 1);
+      if ((low + d + 1) % 2 != 0) ++low;
+      if ((high + d + 1) % 2 != 0) --high;
+      Round& round = rounds->emplace_back(Round{low, {}});
+      for (int k = low; k <= high; k += 2) round.furthest.push_back(at(k));
     }
     for (int k = -d; k <= d; k += 2) {
       int x = StepsDown(at, d, k) ? at(k + 1) : at(k - 1) + 1;

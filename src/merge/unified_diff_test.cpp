@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -66,4 +69,39 @@ TEST(UnifiedDiff, AMiddleTooDifferentToSearchIsShownRemovedThenAdded) {
   std::string diff = Diff(from, to);
   EXPECT_TRUE(diff.starts_with("@@ -1,3001 +1,3001 @@\r\n head\r\n-a0\r\n-a1\r\n")) << diff.substr(0, 80);
   EXPECT_NE(diff.find("-a2999\r\n+b0\r\n"), std::string::npos);
+}
+
+// The diff shows the fewest lines removed and added (the lengths less twice
+// a longest common subsequence), also where one side is far longer than the
+// other and the search keeps only part of each round.
+TEST(UnifiedDiff, ShowsTheFewestEditsForAnyPairOfSequences) {
+  std::mt19937 random(5);
+  auto sequence = [&](int length) {
+    std::vector<std::string> lines;
+    for (int i = 0; i < length; ++i) lines.push_back(std::string(1, "abc"[random() % 3]) + "\r\n");
+    return lines;
+  };
+  const std::pair<int, int> shapes[] = {{0, 5}, {7, 0}, {12, 15}, {40, 37}, {200, 3}, {4, 180}, {90, 120}};
+  for (auto [n, m] : shapes) {
+    for (int round = 0; round < 20; ++round) {
+      std::vector<std::string> a = sequence(n), b = sequence(m);
+      std::vector<std::vector<int>> common(a.size() + 1, std::vector<int>(b.size() + 1, 0));
+      for (size_t i = a.size(); i-- > 0;) {
+        for (size_t j = b.size(); j-- > 0;) {
+          common[i][j] = a[i] == b[j] ? common[i + 1][j + 1] + 1 : std::max(common[i + 1][j], common[i][j + 1]);
+        }
+      }
+      std::string from, to;
+      for (const std::string& line : a) from += line;
+      for (const std::string& line : b) to += line;
+      std::string diff = Diff(from, to);
+      int removed = 0, added = 0;
+      for (size_t at = 0; at < diff.size(); at = diff.find('\n', at) + 1) {
+        removed += diff[at] == '-';
+        added += diff[at] == '+';
+      }
+      EXPECT_EQ(removed, n - common[0][0]) << n << "x" << m << " round " << round;
+      EXPECT_EQ(added, m - common[0][0]) << n << "x" << m << " round " << round;
+    }
+  }
 }
