@@ -7,19 +7,6 @@ namespace {
 
 constexpr std::string_view kLabelStart = "IL_";
 
-// The listing lines of a text, each with its line end.
-std::vector<std::string_view> Lines(std::string_view text) {
-  std::vector<std::string_view> lines;
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find('\n', start);
-    end = end == std::string_view::npos ? text.size() : end + 1;
-    lines.push_back(text.substr(start, end - start));
-    start = end;
-  }
-  return lines;
-}
-
 std::string_view Trimmed(std::string_view text) {
   text.remove_prefix(std::min(Indentation(text), text.size()));
   while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ')) text.remove_suffix(1);
@@ -204,4 +191,16 @@ std::string LabelOf(uint32_t number) {
   for (ptrdiff_t pad = 4 - (end - digits); pad > 0; --pad) label.push_back('0');
   label.append(digits, end);
   return label;
+}
+
+std::vector<std::string_view> Lines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find('\n', start);
+    end = end == std::string_view::npos ? text.size() : end + 1;
+    lines.push_back(text.substr(start, end - start));
+    start = end;
+  }
+  return lines;
 }

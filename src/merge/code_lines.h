@@ -50,6 +50,9 @@ BlockLine BlockLineKind(const CodeLine& line);
 // Whether a line holds nothing but its line end (and spaces).
 bool IsBlank(const CodeLine& line);
 
+// The lines of a text, each with its line end.
+std::vector<std::string_view> Lines(std::string_view text);
+
 // The columns of spaces before a line's first character.
 size_t Indentation(std::string_view text);
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "merge/code_lines.h"
+
 namespace {
 
 constexpr size_t kContext = 3;
@@ -20,17 +22,6 @@ struct Edit {
   Op op;
   std::string_view line;
 };
-
-std::vector<std::string_view> Lines(std::string_view text) {
-  std::vector<std::string_view> lines;
-  while (!text.empty()) {
-    size_t end = text.find('\n');
-    end = end == std::string_view::npos ? text.size() : end + 1;
-    lines.push_back(text.substr(0, end));
-    text.remove_prefix(end);
-  }
-  return lines;
-}
 
 // The furthest point reached on each diagonal k = x - y that round d - 1 of
 // the search for the fewest edits went along (-d < k < d, k + d odd) and
