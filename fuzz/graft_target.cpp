@@ -9,10 +9,8 @@
 // folder, which must agree with the in-memory result byte for byte: the same
 // output listing and reports when all three listings read, and otherwise the
 // same fatal message, status 1 and no file written. Every input that reads is
-// also merged as the command reads A and B, once with every class taken for
-// a large one (unchanged members kept as runs of bytes) and once with the
-// command's own limit (small classes of A skimmed): both must give the same
-// bytes as the full trees. Every method that both the mod and the release
+// also read from files side by side, as the command reads them, and merged:
+// that must give the same bytes. Every method that both the mod and the release
 // changed is also merged as --merge-bodies merges it: where that succeeds, a
 // line that only the mod or only the release has (labels aside) is in the
 // merged method, one that neither kept is not, its labels are unique and its
@@ -243,26 +241,24 @@ void CheckCommandRun(const Listings& listings, const Outcome& expected) {
   }
 }
 
-// `largeClass` 0 reads every class member by member; the default skims the
-// small classes of A.
-void CheckMemberLevelReading(const Listings& listings, const Outcome& expected, size_t largeClass) {
+// The listings read from files side by side, as the command reads them, give
+// the same bytes as read in memory one after the other.
+void CheckReadingSideBySide(const Listings& listings, const Outcome& expected) {
   if (expected.fatal) return;
   std::string folder = ScratchFolder();
   WriteFile(folder + "/a.il", listings.a);
   WriteFile(folder + "/b.il", listings.b);
   WriteFile(folder + "/c.il", listings.c);
-  LoadOptions options;
-  options.largeClass = largeClass;
-  auto [a, b, c] = LoadListings(folder + "/a.il", folder + "/b.il", folder + "/c.il", options);
+  auto [a, b, c] = LoadListings(folder + "/a.il", folder + "/b.il", folder + "/c.il");
   for (const char* name : {"/a.il", "/b.il", "/c.il"}) ::unlink((folder + name).c_str());
   Report report;
   MergeDocuments(*a, *b, *c, report);
-  if (AsWritten(*c, WriteListing(*c)) != expected.output) FuzzFail("member-level reading changed the output", "");
+  if (AsWritten(*c, WriteListing(*c)) != expected.output) FuzzFail("reading side by side changed the output", "");
   if (AsWritten(*c, report.logFile.contents()) != expected.log) {
-    FuzzFail("member-level reading changed the log", report.logFile.contents());
+    FuzzFail("reading side by side changed the log", report.logFile.contents());
   }
   if (AsWritten(*c, report.rejectFile.contents()) != expected.reject) {
-    FuzzFail("member-level reading changed the reject file", report.rejectFile.contents());
+    FuzzFail("reading side by side changed the reject file", report.rejectFile.contents());
   }
 }
 
@@ -354,8 +350,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Outcome outcome = GraftInMemory(listings);
   CheckSecondRun(listings, outcome);
   CheckBodyMerges(listings, outcome);
-  CheckMemberLevelReading(listings, outcome, 0);
-  CheckMemberLevelReading(listings, outcome, kLargeClass);
+  CheckReadingSideBySide(listings, outcome);
   if (size % 8 == 0) CheckCommandRun(listings, outcome);
   return 0;
 }

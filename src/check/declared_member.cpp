@@ -148,25 +148,10 @@ std::string ClassName(std::string_view header) {
 
 std::string ClassName(const ClassChunk& type) { return ClassName(type.name.view()); }
 
-namespace {
-
-std::string FieldName(std::string_view declaration, std::string_view name) {
-  std::vector<std::string_view> words = TopLevelWords(declaration);
+std::string FieldName(const FieldChunk& field) {
+  std::vector<std::string_view> words = TopLevelWords(field.declaration.view());
   if (words.size() >= 2 && words.back() == "at") return DefinitionName(words[words.size() - 2]);
-  return DefinitionName(name);
-}
-
-}  // namespace
-
-std::string FieldName(const FieldChunk& field) { return FieldName(field.declaration.view(), field.name.view()); }
-
-std::string FieldName(std::string_view line) {
-  // As the field's reading cuts it: the initializer from " = ", the name
-  // after the last space before it.
-  std::string_view head = line.substr(0, line.find(" = "));
-  size_t lastSpace = head.rfind(' ');
-  if (lastSpace == std::string_view::npos) return DefinitionName(head);
-  return FieldName(head.substr(0, lastSpace), head.substr(lastSpace + 1));
+  return DefinitionName(field.name.view());
 }
 
 std::optional<CodeReference> DeclaredAs(const Chunk& member) {

@@ -27,8 +27,6 @@ std::optional<std::string_view> MethodNameAsWritten(std::string_view signature);
 // A field's name; a field with data ("... '$field-1' at I_0001") is named by
 // the word before "at".
 std::string FieldName(const FieldChunk& field);
-// The same from a field line's text after ".field ".
-std::string FieldName(std::string_view line);
 
 class ClassChunk;
 

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "check/class_scan.h"
 #include "check/declared_member.h"
 #include "check/il_words.h"
 #include "listing/field_chunk.h"
@@ -127,16 +126,7 @@ OutputDeclarations::Type* OutputDeclarations::Find(std::string_view name, Readin
 void OutputDeclarations::Read(Type& type, const std::string& name) {
   if (type.read) return;
   type.read = true;
-  for (const ClassChunk* declared : type.classes) {
-    if (!declared->writtenAsBytes) {
-      ReadClass(type, name, *declared);
-    } else if (declared->listingBytes.empty()) {
-      type.unreadable = true;
-    } else {
-      ReadClassBytes(type, name, declared->listingBytes, 2 * static_cast<size_t>(declared->Depth()));
-    }
-  }
-  for (auto [bytes, column] : type.classBytes) ReadClassBytes(type, name, bytes, column);
+  for (const ClassChunk* declared : type.classes) ReadClass(type, name, *declared);
 }
 
 void OutputDeclarations::SetBase(Type& type, std::string_view extendsText) {
@@ -187,23 +177,9 @@ void OutputDeclarations::ReadClass(Type& type, const std::string& name, const Cl
         types_[name + "/" + ClassName(nested)].classes.push_back(&nested);
         break;
       }
-      case ChunkKind::UnchangedRun:
-        type.unreadable = true;
-        break;
       default:
         break;
     }
-  }
-}
-
-void OutputDeclarations::ReadClassBytes(Type& type, const std::string& name, std::string_view bytes, size_t column) {
-  ScannedClass scanned = ScanClass(bytes, column);
-  SetBase(type, scanned.extendsText);
-  type.unindexed.insert(type.unindexed.end(), scanned.methodSignatures.begin(), scanned.methodSignatures.end());
-  for (std::string_view line : scanned.fieldLines) type.fields.insert(FieldName(line));
-  for (std::string_view nested : scanned.nestedClasses) {
-    ScannedClass header = ScanClass(nested.substr(0, nested.find('\n') + 1), column + 2);
-    types_[name + "/" + ClassName(header.header)].classBytes.emplace_back(nested, column + 2);
   }
 }
 

@@ -16,9 +16,7 @@
 // use. The top-level classes are known by name from the start (views of
 // their names, copies only of names that need reading); a class's members and
 // nested classes are read the first time something asks about them, so a
-// lookup costs only the classes that carried code refers to. A class that
-// is written as its listing bytes is read from them by a scan of its
-// declaration lines (ScanClass), which builds no chunks. Method signatures
+// lookup costs only the classes that carried code refers to. Method signatures
 // are read by name: a lookup reads those that may have the name it looks
 // for, until a type has been asked often enough to index all of its.
 class OutputDeclarations {
@@ -53,8 +51,6 @@ class OutputDeclarations {
   // One type, which a listing may declare more than once.
   struct Type {
     std::vector<const ClassChunk*> classes;
-    // Classes known only as listing bytes, with the column of their header.
-    std::vector<std::pair<std::string_view, size_t>> classBytes;
     bool read = false;
     // Something of it cannot be read: every lookup in it is Unknown. Known
     // for certain once its methods are indexed.
@@ -78,7 +74,6 @@ class OutputDeclarations {
   Type& TopLevel(const std::string& name);
   void Read(Type& type, const std::string& name);
   void ReadClass(Type& type, const std::string& name, const ClassChunk& body);
-  void ReadClassBytes(Type& type, const std::string& name, std::string_view bytes, size_t column);
   void AddMethod(Type& type, std::string_view signature);
   void IndexMethods(Type& type);
   // A definition name as a view: the text itself when it needs no reading.

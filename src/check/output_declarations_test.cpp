@@ -101,18 +101,6 @@ TEST(OutputDeclarations, ResolvesInTheClassItsBaseClassesAndSystemObject) {
   ExpectAnswers(declarations);
 }
 
-TEST(OutputDeclarations, AClassWrittenAsItsBytesGivesTheSameAnswers) {
-  auto output = Listing(kListing);
-  OutputBuffer scratch;
-  for (Chunk* chunk = output->first; chunk; chunk = chunk->next) {
-    if (chunk->Kind() == ChunkKind::Class) {
-      ASSERT_TRUE(static_cast<ClassChunk&>(*chunk).KeepAsBytes(scratch));
-    }
-  }
-  OutputDeclarations declarations(*output);
-  ExpectAnswers(declarations);
-}
-
 namespace {
 
 std::string MethodLines(std::string_view signature, std::string_view owner) {
@@ -124,23 +112,13 @@ std::string MethodLines(std::string_view signature, std::string_view owner) {
          "  } // end of method " + std::string(owner) + "\n\n";
 }
 
-// Checks the answers with the output read as chunks and then with every
-// class written as its bytes, each time from a fresh lookup in that order.
-void ExpectAnswersInBothForms(const std::string& listing, const std::vector<std::pair<CodeReference, Answer>>& cases) {
-  for (bool asBytes : {false, true}) {
-    auto output = Listing(listing);
-    OutputBuffer scratch;
-    for (Chunk* chunk = output->first; chunk && asBytes; chunk = chunk->next) {
-      if (chunk->Kind() == ChunkKind::Class) {
-        ASSERT_TRUE(static_cast<ClassChunk&>(*chunk).KeepAsBytes(scratch));
-      }
-    }
-    OutputDeclarations declarations(*output);
-    for (const auto& [reference, expected] : cases) {
-      EXPECT_EQ(declarations.Resolve(reference), expected)
-          << (asBytes ? "as bytes: " : "as chunks: ") << reference.Label() << " "
-          << reference.parameters.value_or("(unknown)");
-    }
+// Checks the answers of one lookup, asked in that order.
+void ExpectAnswersOf(const std::string& listing, const std::vector<std::pair<CodeReference, Answer>>& cases) {
+  auto output = Listing(listing);
+  OutputDeclarations declarations(*output);
+  for (const auto& [reference, expected] : cases) {
+    EXPECT_EQ(declarations.Resolve(reference), expected)
+        << reference.Label() << " " << reference.parameters.value_or("(unknown)");
   }
 }
 
@@ -175,7 +153,7 @@ TEST(OutputDeclarations, ManyLookupsIntoOneTypeAndNamesWrittenInPieces) {
   // Its text does not hold the name as a reference writes it.
   cases.push_back({Method("Pieces", "Make", ""), Answer::Found});
   cases.push_back({Method("Pieces", "Other", "int32"), Answer::Missing});
-  ExpectAnswersInBothForms(Crlf(many + pieces), cases);
+  ExpectAnswersOf(Crlf(many + pieces), cases);
 }
 
 TEST(OutputDeclarations, AMethodSignatureThatCannotBeReadMakesNoAnswerMissing) {
@@ -201,10 +179,10 @@ TEST(OutputDeclarations, AMethodSignatureThatCannotBeReadMakesNoAnswerMissing) {
   for (const CodeReference& reference : {Method("Broken/Inner", "Gone", ""), CodeReference::ToType("Broken/Gone"),
                                          Method("Broken", "Gone", ""), Method("Broken", ".ctor", ""),
                                          Field("Broken", "gone")}) {
-    ExpectAnswersInBothForms(Crlf(listing), {{reference, Answer::Unknown}});
+    ExpectAnswersOf(Crlf(listing), {{reference, Answer::Unknown}});
   }
   // What the signatures read show stands until a lookup reads them all.
-  ExpectAnswersInBothForms(Crlf(listing), {
+  ExpectAnswersOf(Crlf(listing), {
       {Method("Broken", "Present", ""), Answer::Found},
       {Method("Broken", "BaseMethod", ""), Answer::Found},
       {Field("Broken", "present"), Answer::Found},

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <new>
 #include <vector>
 
@@ -18,9 +19,9 @@ constexpr size_t kBlockSize = size_t{32} << 20;
 constexpr size_t kPlainBytes = size_t{2} << 20;
 constexpr size_t kAlignment = alignof(std::max_align_t);
 
-char* blockStart = nullptr;
-char* next = nullptr;
-size_t left = 0;
+// A block outlives the thread that filled it, as everything in it does.
+thread_local char* next = nullptr;
+thread_local size_t left = 0;
 
 // A new current block of at least `size` bytes. Pages are only backed when
 // first touched, so a block that stays half empty costs little.
@@ -28,11 +29,11 @@ void NewBlock(size_t size) {
   size_t bytes = size > kBlockSize ? size : kBlockSize;
   void* block = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (block == MAP_FAILED) throw std::bad_alloc();
-  static bool first = true;
+  thread_local bool first = true;
   size_t plain = first ? std::min(bytes, kPlainBytes) : 0;
   first = false;
   if (plain < bytes) ::madvise(static_cast<char*>(block) + plain, bytes - plain, MADV_HUGEPAGE);
-  blockStart = next = static_cast<char*>(block);
+  next = static_cast<char*>(block);
   left = bytes;
 }
 
@@ -51,16 +52,6 @@ void* Allocate(size_t size) {
 }
 
 #ifndef ILGRAFT_PLAIN_HEAP
-const char* Mark() { return next; }
-
-void Rewind(const char* mark) {
-  auto at = reinterpret_cast<uintptr_t>(mark);
-  bool inBlock = blockStart && at >= reinterpret_cast<uintptr_t>(blockStart) && at <= reinterpret_cast<uintptr_t>(next);
-  char* to = inBlock ? const_cast<char*>(mark) : blockStart;
-  left += static_cast<size_t>(next - to);
-  next = to;
-}
-
 char* AllocateText(size_t size, size_t room) {
   if (room > left) NewBlock(room);
   char* bytes = next;
@@ -76,25 +67,24 @@ bool Extend(const char* end, size_t more) {
   return true;
 }
 #else
-// Sanitizer builds take nothing back, so that a use of freed memory is still
-// seen as one.
-const char* Mark() { return nullptr; }
-void Rewind(const char*) {}
-
 // Sanitizer builds give every text a heap block of its own, so that reading
 // past a text's room is caught; the blocks stay reachable until the end.
 namespace {
+std::mutex textBlocksLock;
 std::vector<std::unique_ptr<char[]>>& TextBlocks() {
   static std::vector<std::unique_ptr<char[]>> blocks;
   return blocks;
 }
-char* lastEnd = nullptr;
-size_t lastLeft = 0;
+thread_local char* lastEnd = nullptr;
+thread_local size_t lastLeft = 0;
 }  // namespace
 
 char* AllocateText(size_t size, size_t room) {
-  TextBlocks().emplace_back(new char[room > 0 ? room : 1]);
-  char* bytes = TextBlocks().back().get();
+  char* bytes = new char[room > 0 ? room : 1];
+  {
+    std::lock_guard<std::mutex> hold(textBlocksLock);
+    TextBlocks().emplace_back(bytes);
+  }
   lastEnd = bytes + size;
   lastLeft = room - size;
   return bytes;

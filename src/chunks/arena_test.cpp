@@ -2,19 +2,42 @@
 
 #include <gtest/gtest.h>
 
-#ifndef ILGRAFT_PLAIN_HEAP
-TEST(Arena, RewindingHandsOutTheSameMemoryAgain) {
-  arena::Allocate(16);
-  const char* mark = arena::Mark();
-  void* taken = arena::Allocate(100);
-  arena::Rewind(mark);
-  EXPECT_EQ(arena::Allocate(100), taken);
+#include <cstring>
+#include <thread>
+#include <vector>
 
-  // A mark in a block before the current one: the current block is used
-  // again from its start, the older block's tail is left alone.
-  mark = arena::Mark();
-  void* large = arena::Allocate(size_t{40} << 20);
-  arena::Rewind(mark);
-  EXPECT_EQ(arena::Allocate(8), large);
+// Threads that allocate at once get memory of their own: what each wrote is
+// still there when all are done, across several blocks.
+TEST(Arena, ThreadsAllocatingAtOnceNeverShareMemory) {
+  constexpr int kThreads = 3;
+  constexpr size_t kAllocations = 40000;
+  constexpr size_t kSize = 1000;  // 40 MB a thread: more than one block
+  std::vector<std::vector<char*>> taken(kThreads);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t) {
+    threads.emplace_back([&taken, t] {
+      for (size_t i = 0; i < kAllocations; ++i) {
+        auto* bytes = static_cast<char*>(arena::Allocate(kSize));
+        std::memset(bytes, 'a' + t, kSize);
+        taken[t].push_back(bytes);
+      }
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  for (int t = 0; t < kThreads; ++t) {
+    for (char* bytes : taken[t]) {
+      ASSERT_EQ(bytes[0], 'a' + t);
+      ASSERT_EQ(bytes[kSize - 1], 'a' + t);
+    }
+  }
 }
-#endif
+
+// A text grows in place only on the thread whose arena it came from.
+TEST(Arena, AnotherThreadDoesNotGrowATextInPlace) {
+  char* text = arena::AllocateText(4, 8);
+  bool grown = true;
+  std::thread other([&] { grown = arena::Extend(text + 4, 2); });
+  other.join();
+  EXPECT_FALSE(grown);
+  EXPECT_TRUE(arena::Extend(text + 4, 2));
+}

@@ -94,13 +94,3 @@ void ByteBuffer::ForgetPages(std::string_view bytes) const {
   auto [start, size] = WholePages(bytes);
   if (size > 0) ::madvise(start, size, MADV_DONTNEED);
 }
-
-void ByteBuffer::DiscardPages(std::string_view bytes) const {
-  if (fromFile_) return ForgetPages(bytes);
-  // Memory of the ordinary heap is not this buffer's alone to give back.
-  if (!mapped_) return;
-  auto [start, size] = WholePages(bytes);
-  // Pages that cannot be made unreadable are kept: a stray read must fault.
-  if (size == 0 || ::mprotect(start, size, PROT_NONE) != 0) return;
-  ::madvise(start, size, MADV_DONTNEED);
-}

@@ -29,13 +29,6 @@ class ByteBuffer {
   // part of a mapped file that is not needed for a while; touched again,
   // they are read from the file once more. Other buffers keep their pages.
   void ForgetPages(std::string_view bytes) const;
-  // Whether pages let go come back from a file when touched again.
-  bool PagesComeBack() const { return fromFile_; }
-  // Lets the system take back the pages that lie wholly inside `bytes` and
-  // that nothing will read again, in a block of memory (a mapped file's are
-  // only forgotten, as above). Their bytes are gone; a read of them faults
-  // instead of seeing zeros.
-  void DiscardPages(std::string_view bytes) const;
   // Spare room after the current bytes; `Grow` counts bytes written there.
   char* spare() { return data_ + size_; }
   size_t spareSize() const { return capacity_ - size_; }

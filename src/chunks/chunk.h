@@ -23,8 +23,6 @@ enum class ChunkKind : unsigned char {
   Property = 8,
   AssemblyRef = 9,
   Event = 10,
-  UnchangedRun = 11,
-  UnchangedBody = 12,
 };
 
 // Whether chunks of this kind are members of a class, found by identity

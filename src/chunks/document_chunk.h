@@ -20,10 +20,6 @@ class DocumentChunk : public ContainerChunk {
   // conversion to CR LF, and what is written for it gets LF line ends back.
   bool lfLineEnds = false;
   std::string_view contents() const { return contents_.view(); }
-  // See ByteBuffer::ForgetPages, PagesComeBack and DiscardPages.
-  void ForgetPages(std::string_view bytes) const { contents_.ForgetPages(bytes); }
-  bool PagesComeBack() const { return contents_.PagesComeBack(); }
-  void DiscardPages(std::string_view bytes) const { contents_.DiscardPages(bytes); }
 
   ChunkKind Kind() const override { return ChunkKind::Document; }
   bool AbsorbComment(const Text&) override { return false; }

@@ -4,7 +4,6 @@
 #include <signal.h>
 
 #include <algorithm>
-#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -44,21 +43,49 @@ size_t PartsFor(size_t bytes, size_t leastPartBytes) {
   return std::max<size_t>(1, std::min({worth, Processors(), kMostParts}));
 }
 
-void RunSideBySide(size_t count, const std::function<void(size_t)>& work) {
-  std::vector<std::thread> threads;
+namespace {
+
+struct Part {
+  const std::function<void(size_t)>* work;
+  size_t index;
+};
+
+void* RunPart(void* argument) {
+  auto* part = static_cast<Part*>(argument);
+  (*part->work)(part->index);
+  return nullptr;
+}
+
+// Starts a thread for one part; false where none can be had.
+bool StartPart(pthread_t& thread, Part& part, size_t stackBytes) {
+  pthread_attr_t attributes;
+  if (pthread_attr_init(&attributes) != 0) return false;
+  bool started = (stackBytes == 0 || pthread_attr_setstacksize(&attributes, stackBytes) == 0) &&
+                 pthread_create(&thread, &attributes, RunPart, &part) == 0;
+  pthread_attr_destroy(&attributes);
+  return started;
+}
+
+}  // namespace
+
+void RunSideBySide(size_t count, const std::function<void(size_t)>& work, size_t stackBytes) {
+  std::vector<Part> parts(count);
+  std::vector<pthread_t> threads;
+  threads.reserve(count);
   size_t inlineFrom = count;
   {
     SignalsBlocked blocked;
     for (size_t part = 1; part < count; ++part) {
-      try {
-        threads.emplace_back(work, part);
-      } catch (const std::system_error&) {
+      parts[part] = {&work, part};
+      pthread_t thread;
+      if (!StartPart(thread, parts[part], stackBytes)) {
         inlineFrom = part;
         break;
       }
+      threads.push_back(thread);
     }
   }
   if (count > 0) work(0);
   for (size_t part = inlineFrom; part < count; ++part) work(part);
-  for (std::thread& thread : threads) thread.join();
+  for (pthread_t thread : threads) pthread_join(thread, nullptr);
 }

@@ -17,4 +17,7 @@ size_t PartsFor(size_t bytes, size_t leastPartBytes);
 // threads take no signals sent to the process: those stay with the thread
 // that handles them.
 // Where a thread cannot be started, its part is done on the caller's thread.
-void RunSideBySide(size_t count, const std::function<void(size_t)>& work);
+// `stackBytes`, when not 0, is the stack size of each thread started: work
+// that recurses deeply needs more than the default (the caller's thread must
+// have as much for part 0).
+void RunSideBySide(size_t count, const std::function<void(size_t)>& work, size_t stackBytes = 0);

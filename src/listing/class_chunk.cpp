@@ -1,13 +1,8 @@
 #include "listing/class_chunk.h"
 
-#include <algorithm>
 #include <array>
-#include <cstdint>
-#include <functional>
 #include <string>
-#include <vector>
 
-#include "chunks/arena.h"
 #include "chunks/text_chunks.h"
 #include "listing/accessor_block_chunk.h"
 #include "listing/columns.h"
@@ -72,7 +67,7 @@ void ClassChunk::ParseHeader(LineReader& in) {
   if (!header) throw ReadError{kFatal + "Could not get class name!\n"};
   std::string_view line = *header;
   if (!KeywordAt(line, kKeyword, column)) {
-    throw ReadError{kFatal + "Class name '" + std::string(line) + "' is garbled!\r\n"};
+    throw ReadError{kFatal + "Class name '" + std::string(line) + "' is garbled!\n"};
   }
   size_t space = line.find(' ', column + 1);
   if (space == std::string_view::npos) {
@@ -113,23 +108,12 @@ void ClassChunk::ParseHeader(LineReader& in) {
 void ClassChunk::Parse(LineReader& in) {
   size_t start = in.Tell();
   ParseHeader(in);
-  bodyMemory_ = arena::Mark();
   ReadChildren(*this, in);
-  bodyMemoryEnd_ = arena::Mark();
   listingBytes = in.Between(start, in.Tell());
 }
 
 void ClassChunk::Write(OutputBuffer& out) const {
   out.Put(prefix.view());
-  if (writtenAsBytes) {
-    out.Put(listingBytes);
-  } else {
-    WriteOwnLines(out);
-  }
-  WriteBlankLines(out);
-}
-
-void ClassChunk::WriteOwnLines(OutputBuffer& out) const {
   WriteIndent(out, Depth());
   out.Put(kKeyword);
   out.Put(' ');
@@ -139,6 +123,7 @@ void ClassChunk::WriteOwnLines(OutputBuffer& out) const {
   out.Put("\r\n");
   out.Put(extendsText.view());
   ContainerChunk::Write(out);
+  WriteBlankLines(out);
 }
 
 bool ClassChunk::SameIdentity(const ClassChunk& other) const {
@@ -175,31 +160,4 @@ Chunk* ClassChunk::FindChild(const Chunk& other) const {
     default:
       return nullptr;
   }
-}
-
-namespace {
-
-bool HasTwinMembers(const ClassChunk& owner, std::vector<uint64_t>& hashes) {
-  hashes.clear();
-  for (const Chunk* child = owner.first; child; child = child->next) {
-    ChunkKind kind = child->Kind();
-    if (!IsMember(kind)) continue;
-    // Equal hashes of different keys only send the class to the full comparison.
-    hashes.push_back(child->LookupHash().value_or(0) ^ static_cast<uint64_t>(kind));
-  }
-  std::sort(hashes.begin(), hashes.end());
-  if (std::adjacent_find(hashes.begin(), hashes.end()) != hashes.end()) return true;
-  for (const Chunk* child = owner.first; child; child = child->next) {
-    if (child->Kind() == ChunkKind::Class && HasTwinMembers(static_cast<const ClassChunk&>(*child), hashes)) {
-      return true;
-    }
-  }
-  return false;
-}
-
-}  // namespace
-
-bool ClassChunk::HasTwinMembers() const {
-  std::vector<uint64_t> hashes;
-  return ::HasTwinMembers(*this, hashes);
 }

@@ -95,7 +95,7 @@ TEST(ClassChunk, MalformedHeadersEndTheRun) {
     static_cast<ClassChunk*>(document.first)->Parse(misplaced);
     FAIL();
   } catch (const ReadError& error) {
-    EXPECT_EQ(error.message, "A fatal error occurred reading file: Class name 'x .class Y\r\n' is garbled!\r\n");
+    EXPECT_EQ(error.message, "A fatal error occurred reading file: Class name 'x .class Y\r\n' is garbled!\n");
   }
 }
 
@@ -182,79 +182,17 @@ TEST(ClassChunk, MutualComparisonOfDeeplyNestedClassesStaysLinear) {
   EXPECT_TRUE(FirstClass(*a).EqualsMutual(FirstClass(*b)));
 }
 
-TEST(ClassChunk, TwinMembersAreTwoOfOneKindAndKeyAtAnyLevel) {
-  struct Case {
-    const char* body;
-    bool twins;
-  } cases[] = {
-      {"  .field int8 a\n  .field int16 a\n", true},
-      {"  .field int8 a\n  .field int8 b\n", false},
-      {"  .method public static void M() cil managed\n  {\n  }\n"
-       "  .method private static void  M() cil managed\n  {\n  }\n",
-       true},
-      {"  .field int8 M\n  .property instance int8 M()\n  {\n  }\n", false},  // other kinds
-      {"  .event E Changed\n  {\n  }\n  .event E Changed\n  {\n  }\n", true},
-      {"  .class nested public N\n  {\n    .field int8 a\n    .field int8 a\n  }\n", true},
-      {"  .class nested public N\n  {\n  }\n  .class nested public N\n  {\n  }\n", true},
-      {"  .class nested public N\n  {\n    .field int8 a\n  }\n  .field int8 a\n", false},
-  };
-  for (const Case& c : cases) {
-    auto document = Listing(Crlf(std::string(".class public X\n{\n") + c.body + "}\n"));
-    EXPECT_EQ(FirstClass(*document).HasTwinMembers(), c.twins) << c.body;
-  }
-}
-
-TEST(ClassChunk, AClassReadAgainAfterDroppingItsBodyIsReadAsBefore) {
-  std::string text = Crlf(
-      ".class public X\n       extends Base\n{\n  .field int8 a\n  .method public static void M() cil managed\n"
-      "  {\n    // Code size       1 (0x1)\n    .maxstack  8\n    IL_0000:  ret\n  } // end of method X::M\n"
-      "}\n.class public Y\n{\n}\n");
-  // X's body memory is not used again: Y was read after it.
-  auto document = Listing(text);
-  std::string before = Written(*document);
-  auto& x = FirstClass(*document);
-  x.DropBody();
-  EXPECT_EQ(x.first, nullptr);
-  x.ReadAgain(x.listingBytes);
-  EXPECT_NE(x.first, nullptr);
-  EXPECT_EQ(Written(*document), before);
-  std::string copy(x.listingBytes);
-  x.DropBody();
-  x.ReadAgain(copy);
-  EXPECT_EQ(Written(*document), before);
-  EXPECT_EQ(x.listingBytes.data(), copy.data());
-}
-
-// A skim takes a top-level class to end with the first line after its
-// header that begins with "}"; a brace elsewhere on a line does not count.
-TEST(ClassChunk, SkimEndsAtTheFirstLineBeginningWithACloseBrace) {
-  struct Case {
-    const char* listing;
-    size_t limit;
-    const char* skimmed;  // null: not skimmed
-  } cases[] = {
-      {".class public C\n{\n  .method m\n  {\n  }\n} // end\n.class D\n", 1000,
-       ".class public C\n{\n  .method m\n  {\n  }\n} // end\n"},
-      {".class public C\n  extends B\n{\n  .field x = {}\n}", 1000, ".class public C\n  extends B\n{\n  .field x = {}\n}"},
-      {".class public C\n{\n  .method m\n  {\n}\n  }\n}\n", 1000, ".class public C\n{\n  .method m\n  {\n}\n"},
-      {".class public C\n{}\n  .field x\n", 1000, nullptr},
-      {".class public C\n{\n}\n", 10, nullptr},
-  };
-  for (const Case& c : cases) {
-    auto document = Listing("");
-    ClassChunk type;
-    type.parent = document.get();
-    LineReader in(c.listing);
-    bool skimmed = type.Skim(in, c.limit);
-    if (!c.skimmed) {
-      EXPECT_FALSE(skimmed) << c.listing;
-      EXPECT_EQ(in.Tell(), 0u) << c.listing;
-      continue;
-    }
-    ASSERT_TRUE(skimmed) << c.listing;
-    EXPECT_EQ(type.listingBytes, c.skimmed);
-    EXPECT_EQ(in.Tell(), type.listingBytes.size());
-    EXPECT_EQ(type.name.view(), "C");
-    EXPECT_EQ(type.first, nullptr);
-  }
+// Classes read from the same bytes are equal without a look at their
+// members; other bytes, or a class that was built rather than read, leave the
+// answer to the comparison of the trees.
+TEST(ClassChunk, OnlyClassesReadFromTheSameBytesAreTheSameBytes) {
+  const std::string x = Crlf(".class public X\n{\n  .field int8 a\n}\n");
+  auto a = Listing(x + Crlf(".class public Y\n{\n}\n"));
+  auto b = Listing(Crlf("// elsewhere in the listing\n") + x + Crlf(".class public Y\n{\n  .pack 1\n}\n"));
+  EXPECT_TRUE(FirstClass(*a).ReadFromSameBytes(FirstClass(*b)));
+  EXPECT_FALSE(ChildAs<ClassChunk>(*a, 1).ReadFromSameBytes(ChildAs<ClassChunk>(*b, 1)));
+  EXPECT_TRUE(ChildAs<ClassChunk>(*a, 1).EqualsMutual(ChildAs<ClassChunk>(*b, 1)));  // a plain line is no member
+  ClassChunk built;
+  ClassChunk alsoBuilt;
+  EXPECT_FALSE(built.ReadFromSameBytes(alsoBuilt));
 }

@@ -7,8 +7,6 @@
 #include "listing/field_chunk.h"
 #include "listing/method_chunk.h"
 #include "listing/property_chunk.h"
-#include "listing/unchanged_body_chunk.h"
-#include "listing/unchanged_run_chunk.h"
 
 namespace {
 
@@ -56,17 +54,6 @@ std::unique_ptr<Chunk> CopyChunk(const Chunk& source) {
       return CopyMember<EventChunk>(source);
     case ChunkKind::AssemblyRef:
       return static_cast<const AssemblyRefChunk&>(source).Copy();
-    case ChunkKind::UnchangedRun: {
-      auto copy = std::make_unique<UnchangedRunChunk>();
-      copy->CopyCommon(source);
-      copy->bytes = static_cast<const UnchangedRunChunk&>(source).bytes;
-      return copy;
-    }
-    case ChunkKind::UnchangedBody: {
-      auto copy = std::make_unique<UnchangedBodyChunk>();
-      copy->CopyCommon(source);
-      return copy;
-    }
     case ChunkKind::Document:
       return nullptr;  // a document is never anyone's child
     case ChunkKind::Line:

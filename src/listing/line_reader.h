@@ -4,8 +4,6 @@
 #include <optional>
 #include <string_view>
 
-class ChildFilter;
-
 // Reads lines from a listing held in memory. A line is every byte up to and
 // including the first LF, or up to the end of the input; it may be of any
 // length. Positions count bytes, so a reader can look at a line and go back.
@@ -19,18 +17,13 @@ class LineReader {
   size_t Tell() const { return position_; }
   void Seek(size_t position) { position_ = position; }
 
-  // The input bytes from one position to another, and from the current one on.
+  // The input bytes from one position to another.
   std::string_view Between(size_t start, size_t end) const { return input_.substr(start, end - start); }
-  std::string_view Rest() const { return input_.substr(position_); }
 
   // Where the first line from the current position on begins whose first
   // `mark` byte lies at `column`, or nothing. The current position must be
   // the start of a line; the reader does not move.
   std::optional<size_t> FindLineWithFirstMarkAt(char mark, size_t column) const;
-
-  // Sees what the chunks read from this reader put into the tree; none by
-  // default.
-  ChildFilter* filter = nullptr;
 
  private:
   std::string_view input_;

@@ -4,10 +4,7 @@
 #include <string>
 
 #include "chunks/document_chunk.h"
-#include "listing/read_children.h"
 
 // Reads a listing held in memory into a document, its bytes exactly as they
-// are. Throws ReadError on malformed input. `classRead` sees each top-level
-// class as it is read, `filter` the whole reading.
-std::unique_ptr<DocumentChunk> ParseDocument(std::string path, ByteBuffer contents,
-                                             const ClassRead& classRead = {}, ChildFilter* filter = nullptr);
+// are. Throws ReadError on malformed input.
+std::unique_ptr<DocumentChunk> ParseDocument(std::string path, ByteBuffer contents);

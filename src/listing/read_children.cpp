@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "chunks/arena.h"
 #include "chunks/text_chunks.h"
 #include "listing/assembly_ref_chunk.h"
 #include "listing/class_chunk.h"
@@ -49,34 +48,30 @@ std::unique_ptr<Chunk> Recognise(std::string_view line, const ContainerChunk& co
   return std::make_unique<LineChunk>();
 }
 
-bool Skimmed(Chunk& chunk, const ContainerChunk& container, LineReader& in) {
-  return in.filter && chunk.Kind() == ChunkKind::Class && container.Kind() == ChunkKind::Document &&
-         in.filter->SkimInstead(static_cast<ClassChunk&>(chunk), in);
-}
-
 ReadResult ReadChunkAtDepth(ContainerChunk& container, int depth, LineReader& in) {
   size_t start = in.Tell();
   auto line = in.ReadLine();
-  if (!line) return {Found::End, nullptr, {}};
-  const char* memory = arena::Mark();
+  if (!line) return {Found::End, nullptr};
   std::unique_ptr<Chunk> chunk = Recognise(*line, container, depth);
-  if (!chunk) return {Found::BlankLine, nullptr, {}};
+  if (!chunk) return {Found::BlankLine, nullptr};
   in.Seek(start);
   chunk->parent = &container;
-  if (!Skimmed(*chunk, container, in)) chunk->Parse(in);
-  return {Found::Chunk, std::move(chunk), {in.Between(start, in.Tell()), memory}};
+  chunk->Parse(in);
+  return {Found::Chunk, std::move(chunk)};
 }
 
-// Reads the list, with the rules above. The filter, when there is one, may
-// take any chunk but a close brace out; comment lines that a run in the list
-// absorbs never reach it.
-void ReadList(ContainerChunk& container, LineReader& in, const ClassRead& classRead) {
+}  // namespace
+
+ReadResult ReadChunk(ContainerChunk& container, LineReader& in) {
+  return ReadChunkAtDepth(container, container.Depth(), in);
+}
+
+void ReadChildren(ContainerChunk& container, LineReader& in) {
   int depth = container.Depth();
   while (true) {
     ReadResult read = ReadChunkAtDepth(container, depth, in);
     if (read.found == Found::End) return;
     std::unique_ptr<Chunk> chunk = std::move(read.chunk);
-    if (classRead && chunk && chunk->Kind() == ChunkKind::Class) classRead(static_cast<ClassChunk&>(*chunk));
     if (read.found == Found::BlankLine) {
       // An empty line counts on the chunk above it. Not on a comment run: the
       // chunk below would still take the run as prefix, and the count would
@@ -86,7 +81,6 @@ void ReadList(ContainerChunk& container, LineReader& in, const ClassRead& classR
         ++container.last->blankLines;
         continue;
       }
-      read.source.memory = arena::Mark();
       chunk = std::make_unique<LineChunk>("\r\n");
     }
     Chunk* last = container.last;
@@ -99,21 +93,7 @@ void ReadList(ContainerChunk& container, LineReader& in, const ClassRead& classR
       if (chunk->AbsorbComment(comment.text)) container.Unlink(comment);
     }
     bool closesBody = chunk->Kind() == ChunkKind::CloseBrace;
-    if (in.filter) chunk = in.filter->Take(container, std::move(chunk), read.source);
-    if (chunk) container.Append(std::move(chunk));
+    container.Append(std::move(chunk));
     if (closesBody) return;
   }
-}
-
-}  // namespace
-
-ReadResult ReadChunk(ContainerChunk& container, LineReader& in) {
-  return ReadChunkAtDepth(container, container.Depth(), in);
-}
-
-void ReadChildren(ContainerChunk& container, LineReader& in, const ClassRead& classRead) {
-  ChildFilter* filter = in.filter;
-  if (filter) filter->Enter(container);
-  ReadList(container, in, classRead);
-  if (filter) filter->Leave(container);
 }

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 
 #include "chunks/container_chunk.h"
-#include "listing/child_filter.h"
 #include "listing/line_reader.h"
 
 // Classes nested in more levels than this (a top-level class is one level)
@@ -18,8 +16,6 @@ struct ReadResult {
   Found found;
   // The new chunk, parsed and not linked in, when `found` is Chunk.
   std::unique_ptr<Chunk> chunk;
-  // Its lines and memory, when `found` is Chunk.
-  ChunkSource source;
 };
 
 // Recognises the chunk that begins at the next line, creates it with the
@@ -32,10 +28,5 @@ ReadResult ReadChunk(ContainerChunk& container, LineReader& in);
 // (a chunk that refuses leaves the run in the list), and counts empty lines
 // on the chunk above them, unless that is a comment run or there is none:
 // then the empty line is a line chunk of its own. Stops at the end of the
-// input or right after a class body's close brace. `classRead`, when given,
-// sees each class of the list right after it was read, before anything else
-// is read or linked. The reader's filter, when it has one, sees the container
-// and every chunk before it is linked.
-class ClassChunk;
-using ClassRead = std::function<void(ClassChunk&)>;
-void ReadChildren(ContainerChunk& container, LineReader& in, const ClassRead& classRead = {});
+// input or right after a class body's close brace.
+void ReadChildren(ContainerChunk& container, LineReader& in);

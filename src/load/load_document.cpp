@@ -17,8 +17,7 @@ constexpr std::string_view kCompiledAssemblyStart = "MZ";
 
 bool HoldsCompiledAssembly(const std::string& path) { return RegularFileBeginsWith(path, kCompiledAssemblyStart); }
 
-std::unique_ptr<DocumentChunk> ParseListingFile(std::string path, ByteBuffer contents, const ClassRead& classRead,
-                                                ChildFilter* filter) {
+std::unique_ptr<DocumentChunk> ParseListingFile(std::string path, ByteBuffer contents) {
   if (contents.view().starts_with(kCompiledAssemblyStart)) {
     throw ReadError{"FATAL ERROR: " + path + " is a compiled assembly, not a listing; disassemble it first!\n"};
   }
@@ -33,14 +32,13 @@ std::unique_ptr<DocumentChunk> ParseListingFile(std::string path, ByteBuffer con
   LineEnds ends = counted.Total();
   // The file's own bytes are let go as soon as they are converted.
   if (ends.MostlyLf()) contents = WithCrlfLineEnds(contents, counted);
-  auto document = ParseDocument(std::move(path), std::move(contents), classRead, filter);
+  auto document = ParseDocument(std::move(path), std::move(contents));
   document->lfLineEnds = ends.MostlyLf();
   return document;
 }
 
-std::unique_ptr<DocumentChunk> LoadDocument(const std::string& path, const ClassRead& classRead,
-                                            ChildFilter* filter) {
+std::unique_ptr<DocumentChunk> LoadDocument(const std::string& path) {
   auto contents = ReadWholeFile(path);
   if (!contents) throw ReadError{"Failed to open '" + path + "'!\n"};
-  return ParseListingFile(path, std::move(*contents), classRead, filter);
+  return ParseListingFile(path, std::move(*contents));
 }

@@ -9,7 +9,6 @@
 #include "listing/assembly_ref_chunk.h"
 #include "listing/class_chunk.h"
 #include "listing/class_comparison.h"
-#include "listing/unchanged_body_chunk.h"
 #include "merge/carry_data.h"
 #include "merge/compiler_names.h"
 #include "merge/member_label.h"
@@ -227,9 +226,8 @@ void AuditUncarriedChanges(const DocumentChunk& a, const DocumentChunk& b, const
   for (const Chunk* n = b.first; n; n = n->next) {
     if (n->Kind() != ChunkKind::Class) continue;
     auto& cls = static_cast<const ClassChunk&>(*n);
-    if (HasUnchangedBody(cls)) continue;
     const ClassChunk* original = a.FindClass(cls);
-    const ClassChunk* release = c.FindClass(cls);
-    if (original) audit.Class(*original, cls, release);
+    if (!original || original->ReadFromSameBytes(cls)) continue;
+    audit.Class(*original, cls, c.FindClass(cls));
   }
 }

@@ -6,7 +6,6 @@
 #include "listing/copy_chunk.h"
 #include "listing/assembly_ref_chunk.h"
 #include "listing/class_chunk.h"
-#include "listing/unchanged_body_chunk.h"
 
 namespace {
 
@@ -155,7 +154,8 @@ void DataCarry::Prepare(const DocumentChunk& a, DocumentChunk& b, const Document
   for (Chunk* n = b.first; n; n = n->next) {
     if (n->Kind() != ChunkKind::Class) continue;
     auto& cls = static_cast<ClassChunk&>(*n);
-    if (!HasUnchangedBody(cls)) PrepareClass(a.FindClass(cls), cls);
+    const ClassChunk* original = a.FindClass(cls);
+    if (!original || !original->ReadFromSameBytes(cls)) PrepareClass(original, cls);
   }
   if (fields_.empty()) return;
   RunsByLabel mod = RunsOf(b);

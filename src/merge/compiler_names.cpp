@@ -8,7 +8,6 @@
 #include "listing/copy_chunk.h"
 #include "listing/field_chunk.h"
 #include "listing/method_chunk.h"
-#include "listing/unchanged_run_chunk.h"
 #include "merge/member_label.h"
 
 namespace {
@@ -193,10 +192,9 @@ void RenameDeclaration(Chunk& chunk, const NameChange& change) {
 }
 
 // Visits every chunk of a class's tree (the class itself included) but the
-// unchanged runs, which equal the original's and so name nothing it lacks,
-// and the tree below `skip`.
+// tree below `skip`.
 void ForEachChunk(Chunk& chunk, const Chunk* skip, const std::function<void(Chunk&)>& visit) {
-  if (&chunk == skip || chunk.Kind() == ChunkKind::UnchangedRun) return;
+  if (&chunk == skip) return;
   visit(chunk);
   if (chunk.Kind() != ChunkKind::Class) return;
   for (Chunk* child = static_cast<ClassChunk&>(chunk).first; child; child = child->next) {
@@ -249,18 +247,6 @@ std::vector<const Chunk*> StoringChunks(const ClassChunk& top, const Chunk& fiel
   return stores;
 }
 
-// Visits the unchanged runs of a class's tree that name `name`, with the
-// class that holds each.
-void ForEachRunNaming(const ClassChunk& cls, std::string_view name,
-                      const std::function<void(const UnchangedRunChunk&, const ClassChunk&)>& visit) {
-  for (const Chunk* child = cls.first; child; child = child->next) {
-    if (child->Kind() == ChunkKind::Class) ForEachRunNaming(static_cast<const ClassChunk&>(*child), name, visit);
-    if (child->Kind() != ChunkKind::UnchangedRun) continue;
-    const auto& run = static_cast<const UnchangedRunChunk&>(*child);
-    if (run.bytes.find(name) != std::string_view::npos) visit(run, cls);
-  }
-}
-
 bool SameThing(const Chunk& x, const Chunk& y) {
   if (x.Kind() != y.Kind()) return false;
   switch (x.Kind()) {
@@ -291,7 +277,7 @@ bool StoresHaveCounterparts(const ClassChunk& from, const Chunk& field, const Cl
 
 // Whether every chunk of `from` that stores the field has its very
 // counterpart in `to`.
-bool StoresUnchanged(const ClassChunk& from, const Chunk& field, const ClassChunk& to, const NameChange& change) {
+bool StoresHaveEqualCounterparts(const ClassChunk& from, const Chunk& field, const ClassChunk& to, const NameChange& change) {
   for (const Chunk* store : StoringChunks(from, field, change)) {
     const Chunk* counterpart = CounterpartIn(to, *store, from);
     if (!counterpart || !SameThing(*counterpart, *store)) return false;
@@ -299,8 +285,8 @@ bool StoresUnchanged(const ClassChunk& from, const Chunk& field, const ClassChun
   return true;
 }
 
-// Whether the chunks that store the field in the mod, unchanged runs
-// included, are the counterparts of those that store it in the release.
+// Whether the chunks that store the field in the mod are the counterparts of
+// those that store it in the release.
 bool SameStoresAsRelease(const ClassChunk& topB, const Chunk& modField, const ClassChunk& topC,
                          const Chunk& releaseField, const NameChange& change) {
   std::vector<const Chunk*> releaseStores = StoringChunks(topC, releaseField, change);
@@ -311,17 +297,6 @@ bool SameStoresAsRelease(const ClassChunk& topB, const Chunk& modField, const Cl
     found = found && counterpart;
   };
   for (const Chunk* store : StoringChunks(topB, modField, change)) match(CounterpartIn(topC, *store, topB));
-  ForEachRunNaming(topB, change.oldName, [&](const UnchangedRunChunk& run, const ClassChunk& owner) {
-    const Chunk* ownerC = CounterpartIn(topC, owner, topB);
-    ForEachRunChunk(run, [&](const Chunk& member) {
-      const auto& standIn = static_cast<const ClassChunk&>(*member.parent);
-      ForEachChunk(const_cast<Chunk&>(member), nullptr, [&](Chunk& chunk) {
-        if (chunk.Kind() == ChunkKind::Class || !Stores(chunk, change)) return;
-        bool inClass = ownerC && ownerC->Kind() == ChunkKind::Class;
-        match(inClass ? CounterpartIn(static_cast<const ClassChunk&>(*ownerC), chunk, standIn) : nullptr);
-      });
-    });
-  });
   if (!found || matched.size() != releaseStores.size()) return false;
   return std::all_of(releaseStores.begin(), releaseStores.end(),
                      [&](const Chunk* store) { return matched.count(store) != 0; });
@@ -463,8 +438,8 @@ bool CompilerNameClashes::TakenFromOriginal(const Clash& clash, const ClassChunk
   // A release that left the field and the code storing it as the original
   // had them takes the mod's changes of that code, where they apply.
   bool releaseKeptOriginals = SameThing(*clash.original, *clash.release) &&
-                              StoresUnchanged(topC, *clash.release, topA, change) &&
-                              StoresUnchanged(topA, *clash.original, topC, change);
+                              StoresHaveEqualCounterparts(topC, *clash.release, topA, change) &&
+                              StoresHaveEqualCounterparts(topA, *clash.original, topC, change);
   if (releaseKeptOriginals) return false;
   return !SameThing(*clash.mod, *clash.release) ||
          !SameStoresAsRelease(topB, *clash.mod, topC, *clash.release, change);

@@ -2,8 +2,6 @@
 
 #include <string_view>
 
-#include "listing/unchanged_run_chunk.h"
-
 namespace {
 
 // Whether `word` stands in `text` as a whole word between blanks or line ends;
@@ -24,21 +22,6 @@ bool HasWord(std::string_view text, std::string_view word, bool afterAssembly = 
 
 bool IsLiteral(const FieldChunk& field) { return HasWord(field.declaration.view(), "literal"); }
 
-// Whether the mod's class has a field of that name, also among the members it
-// keeps as unchanged runs.
-bool ModHasField(const ClassChunk& b, const FieldChunk& field) {
-  if (b.FindChild(field)) return true;
-  bool found = false;
-  for (const Chunk* child = b.first; child && !found; child = child->next) {
-    if (child->Kind() != ChunkKind::UnchangedRun) continue;
-    ForEachRunChunk(static_cast<const UnchangedRunChunk&>(*child), [&](const Chunk& member) {
-      found = found || (member.Kind() == ChunkKind::Field &&
-                        static_cast<const FieldChunk&>(member).SameIdentity(field));
-    });
-  }
-  return found;
-}
-
 }  // namespace
 
 const FieldChunk* ReleaseFieldOfTheSameValue(const FieldChunk& n, const ClassChunk& c) {
@@ -49,7 +32,7 @@ const FieldChunk* ReleaseFieldOfTheSameValue(const FieldChunk& n, const ClassChu
   for (const Chunk* child = c.first; child; child = child->next) {
     if (child->Kind() != ChunkKind::Field) continue;
     auto& field = static_cast<const FieldChunk&>(*child);
-    if (IsLiteral(field) && field.initializer.view() == n.initializer.view() && !ModHasField(b, field)) {
+    if (IsLiteral(field) && field.initializer.view() == n.initializer.view() && !b.FindChild(field)) {
       return &field;
     }
   }

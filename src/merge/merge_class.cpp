@@ -8,7 +8,6 @@
 #include "listing/field_chunk.h"
 #include "listing/method_chunk.h"
 #include "listing/property_chunk.h"
-#include "listing/unchanged_run_chunk.h"
 #include "merge/carry_new.h"
 #include "merge/compiler_names.h"
 #include "merge/enum_values.h"
@@ -194,15 +193,6 @@ void MergeMember(const ClassChunk* a, Member& n, ClassChunk* c, Report& report, 
   WriteModsChange(report, original, n);
 }
 
-// The members of a run are unchanged: a member that the release no longer
-// has is noted, as for any unchanged member; a nested class needs nothing.
-void MergeUnchangedRun(const UnchangedRunChunk& run, const ClassChunk* c, Report& report) {
-  ForEachRunChunk(run, [c, &report](const Chunk& n) {
-    if (n.Kind() == ChunkKind::Class || !IsMember(n.Kind())) return;
-    if (!c || !c->FindChild(n)) report.Log({"WARN: ", MemberLabel(n), " was removed in C!\r\n"});
-  });
-}
-
 void MergeNestedClass(const ClassChunk* a, ClassChunk& b, ClassChunk& n, ClassChunk* c, Report& report,
                       ClassComparison& comparison, const MergeOptions& options) {
   auto* original = a ? static_cast<const ClassChunk*>(a->FindChild(n)) : nullptr;
@@ -248,9 +238,6 @@ void MergeClass(const ClassChunk* a, ClassChunk& b, ClassChunk* c, Report& repor
         break;
       case ChunkKind::Event:
         MergeMember(a, static_cast<EventChunk&>(*n), c, report, options);
-        break;
-      case ChunkKind::UnchangedRun:
-        MergeUnchangedRun(static_cast<const UnchangedRunChunk&>(*n), c, report);
         break;
       default:
         break;

@@ -10,7 +10,6 @@
 #include "listing/assembly_ref_chunk.h"
 #include "listing/class_chunk.h"
 #include "listing/class_comparison.h"
-#include "listing/unchanged_body_chunk.h"
 
 namespace {
 
@@ -78,7 +77,7 @@ void MergeDocuments(const DocumentChunk& a, DocumentChunk& b, DocumentChunk& c, 
       case ChunkKind::Class: {
         auto& mod = static_cast<ClassChunk&>(*n);
         ClassChunk* original = a.FindClass(mod);
-        if (original && (HasUnchangedBody(mod) || comparison.EqualsMutual(*original, mod))) break;
+        if (original && (original->ReadFromSameBytes(mod) || comparison.EqualsMutual(*original, mod))) break;
         ClassChunk* release = c.FindClass(mod);
         if (!original && !release) {
           if (options.carryNew) {

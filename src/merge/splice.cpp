@@ -4,42 +4,20 @@
 #include "listing/assembly_ref_chunk.h"
 #include "listing/columns.h"
 #include "listing/copy_chunk.h"
-#include "listing/unchanged_run_chunk.h"
 
 namespace {
-
-// Where a new chunk goes, and the blank lines that the chunk before it has
-// in the mod's listing.
-struct Anchor {
-  Chunk* chunk = nullptr;
-  int blankLines = 0;
-};
-
-// The counterpart of `p`, or of the last member of an unchanged run that
-// has one (only the run's very last one when not looking further back).
-template <typename FindCounterpart>
-Anchor AnchorAt(const Chunk& p, AnchorSearch search, FindCounterpart counterpart) {
-  if (p.Kind() != ChunkKind::UnchangedRun) return {counterpart(p), p.blankLines};
-  RunMembers members(static_cast<const UnchangedRunChunk&>(p));
-  for (const Chunk* m = members.last(); m; m = search == AnchorSearch::NearestNeighbour ? m->prev : nullptr) {
-    if (Chunk* anchor = counterpart(*m)) return {anchor, m->blankLines};
-  }
-  return {};
-}
 
 template <typename FindCounterpart>
 Chunk* SpliceAfterAnchor(const Chunk& n, ContainerChunk& c, AnchorSearch search, FindCounterpart counterpart) {
   // Each step back is one lookup; a run of new chunks finds the copy of the
   // one before it at the first step.
   for (const Chunk* p = n.prev; p; p = search == AnchorSearch::NearestNeighbour ? p->prev : nullptr) {
-    // The run's members are gone again before the copy is made.
-    Anchor anchor = AnchorAt(*p, search, counterpart);
-    if (anchor.chunk) {
+    if (Chunk* anchor = counterpart(*p)) {
       // The empty lines between the two are the mod's; the copy brings those below it.
-      anchor.chunk->blankLines = anchor.blankLines;
+      anchor->blankLines = p->blankLines;
       std::unique_ptr<Chunk> copy = CopyChunk(n);
       Chunk* placed = copy.get();
-      c.InsertAfter(*anchor.chunk, std::move(copy));
+      c.InsertAfter(*anchor, std::move(copy));
       return placed;
     }
   }
