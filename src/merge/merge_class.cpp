@@ -112,7 +112,7 @@ void MergeNewMember(Member& n, ClassChunk* c, Report& report, const MergeOptions
       if (Same(*existing, n, options) && !ClashesByCompilerName(n, options)) {
         report.Log({"WARN: ", MemberLabel(n), " already exists in C!\r\n"});
       } else {
-        report.Log({"FAIL: ", MemberLabel(n), " has a collision!\r\n"});
+        LogCollision(report, n);
         Reject(report, n);
         WriteModsChange(report, nullptr, n);
       }
@@ -143,7 +143,7 @@ void MergeMember(const ClassChunk* a, Member& n, ClassChunk* c, Report& report, 
   // release did: the same declaration means another thing (what changed is
   // the code that uses it, so the member itself has no diff to show).
   if (ClashesByCompilerName(n, options)) {
-    report.Log({"FAIL: ", MemberLabel(n), " has a collision!\r\n"});
+    LogCollision(report, n);
     Reject(report, n);
     return;
   }
@@ -182,7 +182,7 @@ void MergeMember(const ClassChunk* a, Member& n, ClassChunk* c, Report& report, 
   if constexpr (isMethod) {
     if (options.mergeBodies && MergeBodiesWithRelease(*original, n, *release, report)) return;
   }
-  report.Log({"FAIL: ", MemberLabel(n), " has a collision!\r\n"});
+  LogCollision(report, n);
   if constexpr (isMethod) {
     ++report.methodCollisions;
     if (original->maxStack != n.maxStack || release->maxStack < n.maxStack) {
