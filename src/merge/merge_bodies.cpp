@@ -7,12 +7,11 @@
 
 #include "merge/code_lines.h"
 #include "merge/line_merge.h"
+#include "merge/max_stack.h"
 #include "merge/member_label.h"
 
 namespace {
 
-// The max stack that an applied method gets at least.
-constexpr int kMergedMaxStackFloor = 8;
 // Sides that differ from the original by more lines than this are not merged:
 // the search for their common lines would take too long and too much memory.
 constexpr size_t kMaxEditedLines = 2000;
@@ -364,7 +363,7 @@ BodyMerge MergeBodies(const MethodChunk& original, const MethodChunk& mod, Metho
   // lines into the other side's change (a comparison split around it, say):
   // there the merged code is as deep as both sides' excess over the original
   // together, which the sum of their max stacks bounds.
-  release.maxStack = std::max({original.maxStack, mod.maxStack + release.maxStack, kMergedMaxStackFloor});
+  release.maxStack = std::max({original.maxStack, mod.maxStack + release.maxStack, kMaxStackFloor});
   return BodyMerge::Merged;
 }
 

@@ -13,6 +13,7 @@
 #include "merge/compiler_names.h"
 #include "merge/enum_values.h"
 #include "merge/field_data.h"
+#include "merge/max_stack.h"
 #include "merge/member_label.h"
 #include "merge/merge_bodies.h"
 #include "merge/splice.h"
@@ -20,10 +21,6 @@
 namespace {
 
 std::string Number(int value) { return std::to_string(value); }
-
-// The mod's code may need more stack than its method declared; an applied
-// method gets at least the assembler's default.
-constexpr int kAppliedMaxStackFloor = 8;
 
 // Without c (the release no longer has the class) a header change of the mod's
 // has nowhere to go and fails.
@@ -72,10 +69,10 @@ template <typename Member>
 bool HasModsChange(const Member& release, const Member& n, const MergeOptions& options) {
   if (Same(release, n, options)) return true;
   if constexpr (std::is_same_v<Member, MethodChunk>) {
-    if (n.maxStack < kAppliedMaxStackFloor) {
+    if (n.maxStack < kMaxStackFloor) {
       MethodChunk raised;
       raised.Assign(n);
-      raised.maxStack = kAppliedMaxStackFloor;
+      raised.maxStack = kMaxStackFloor;
       return release.Equals(raised);
     }
   }
@@ -169,7 +166,7 @@ void MergeMember(const ClassChunk* a, Member& n, ClassChunk* c, Report& report, 
   if (Same(*original, *release, options) && !HasModsChange(*release, n, options)) {
     if (TakesReleasesValue(n, release, *c, report)) return;
     release->Assign(n);
-    if constexpr (isMethod) release->maxStack = std::max(release->maxStack, kAppliedMaxStackFloor);
+    if constexpr (isMethod) release->maxStack = std::max(release->maxStack, kMaxStackFloor);
     report.carried.push_back({&n, release, false});
     ++report.patchedCount;
     return;
