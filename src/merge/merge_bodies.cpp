@@ -49,7 +49,9 @@ bool MatchWithOriginal(const Side& original, Side& side) {
   return true;
 }
 
-bool Unchanged(const Side& original, const Side& side) {
+// Whether each of the side's lines is matched with the original's line at its
+// place, none added or removed: the side did not change the code.
+bool MatchesOriginalLineForLine(const Side& original, const Side& side) {
   if (original.lines.size() != side.lines.size()) return false;
   for (size_t i = 0; i < side.matching.size(); ++i) {
     if (side.matching[i] != static_cast<int>(i)) return false;
@@ -314,7 +316,9 @@ std::optional<MergedBody> MergeBody(const MethodChunk* methods[3]) {
   if (!MatchWithOriginal(original, mod) || !MatchWithOriginal(original, release)) return std::nullopt;
   UnmatchBranchesToOtherLines(original, mod);
   UnmatchBranchesToOtherLines(original, release);
-  if (!LocalsAgree(locals, !Unchanged(original, mod), !Unchanged(original, release))) return std::nullopt;
+  bool modChangedCode = !MatchesOriginalLineForLine(original, mod);
+  bool releaseChangedCode = !MatchesOriginalLineForLine(original, release);
+  if (!LocalsAgree(locals, modChangedCode, releaseChangedCode)) return std::nullopt;
   auto directives = MergeDirectives(parts[0].directives, parts[1].directives, parts[2].directives);
   if (!directives) return std::nullopt;
   // Where both sides made the same change, their branches are checked

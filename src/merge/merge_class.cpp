@@ -193,7 +193,7 @@ void MergeMember(const ClassChunk* a, Member& n, ClassChunk* c, Report& report, 
 
 // The members of a run are unchanged: a member that the release no longer
 // has is noted, as for any unchanged member; a nested class needs nothing.
-void MergeUnchangedRun(const UnchangedRunChunk& run, const ClassChunk* c, Report& report) {
+void MergeRun(const UnchangedRunChunk& run, const ClassChunk* c, Report& report) {
   ForEachRunChunk(run, [c, &report](const Chunk& n) {
     if (n.Kind() == ChunkKind::Class || !IsMember(n.Kind())) return;
     if (!c || !c->FindChild(n)) report.Log({"WARN: ", MemberLabel(n), " was removed in C!\r\n"});
@@ -247,7 +247,7 @@ void MergeClass(const ClassChunk* a, ClassChunk& b, ClassChunk* c, Report& repor
         MergeMember(a, static_cast<EventChunk&>(*n), c, report, options);
         break;
       case ChunkKind::UnchangedRun:
-        MergeUnchangedRun(static_cast<const UnchangedRunChunk&>(*n), c, report);
+        MergeRun(static_cast<const UnchangedRunChunk&>(*n), c, report);
         break;
       default:
         break;
