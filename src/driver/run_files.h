@@ -7,8 +7,8 @@
 // The files that a run creates: the temporary files of its output and its
 // three reports. Until they are put in place they are the run's alone: a run
 // that fails or is stopped by a signal removes them, so that it leaves
-// nothing behind and the files they were to replace as they were. Their paths are kept in static storage, where a signal
-// handler can reach them.
+// nothing behind and the files they were to replace as they were. Their
+// paths are kept in static storage, where a signal handler can reach them.
 
 void TrackRunFile(const std::string& path);
 // Removes the file if it is tracked, and forgets it.

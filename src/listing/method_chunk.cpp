@@ -48,7 +48,7 @@ void MethodChunk::Parse(LineReader& in) {
                     std::to_string(depth) + " where expected method header.\n"};
   }
   rawSignature = ReadSignature(in, header, AfterKeyword(column, kKeyword), column,
-                               "FATAL ERROR: Unexpected end of file encountered: could't read method sig!\n");
+                               "FATAL ERROR: Unexpected end of file encountered: couldn't read method sig!\n");
   while (true) {
     auto line = in.ReadLine();
     if (!line) {

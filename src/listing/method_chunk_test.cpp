@@ -203,7 +203,7 @@ TEST(MethodChunk, AssignCopiesContentAndKeepsOwnPrefixWhenTheSourceHasNone) {
 
 TEST(MethodChunk, TruncatedMethodsEndTheRun) {
   EXPECT_EQ(ReadErrorOf(".class X\r\n{\r\n" + Crlf("  .method static void M()\n")),
-            "FATAL ERROR: Unexpected end of file encountered: could't read method sig!\n");
+            "FATAL ERROR: Unexpected end of file encountered: couldn't read method sig!\n");
   EXPECT_EQ(ReadErrorOf(".class X\r\n{\r\n" + Crlf("  .method static void M()\n  {\n    ret\n")),
             "FATAL ERROR: Unexpected end of file encountered: couldn't find code size in:\nstatic void M()\r\n!\n");
 

@@ -26,7 +26,7 @@ void CarryNewNestedClass(const ClassChunk& b, const ClassChunk& n, ClassChunk& c
     if (existing->EqualsMutual(n)) {
       report.Log({"WARN: Class ", b.name.view(), "/", n.name.view(), " already exists in C!\r\n"});
     } else {
-      report.Log({"FAIL: Class ", b.name.view(), "/", n.name.view(), " has a collision!\r\n"});
+      LogCollision(report, n);
       Reject(report, n);
       WriteModsChange(report, nullptr, n);
     }

@@ -80,7 +80,7 @@ void MoveBlocksUp(std::span<const uint32_t> original, std::span<const uint32_t> 
 
 // Whether the side's lines [sideBegin, sideEnd) are the original's
 // [begin, end) unchanged, line for line.
-bool Unchanged(const LineMatching& matching, size_t begin, size_t end, size_t sideBegin, size_t sideEnd) {
+bool MatchedLineForLine(const LineMatching& matching, size_t begin, size_t end, size_t sideBegin, size_t sideEnd) {
   if (end - begin != sideEnd - sideBegin) return false;
   for (size_t i = begin; i < end; ++i) {
     if (matching[i] != static_cast<int>(sideBegin + (i - begin))) return false;
@@ -129,9 +129,9 @@ std::optional<std::vector<MergedLine>> MergeMatchedLines(
     if (!stable) continue;
     size_t bEnd = i == originalSize ? modSize : static_cast<size_t>(mod[i]);
     size_t cEnd = i == originalSize ? releaseSize : static_cast<size_t>(release[i]);
-    if (Unchanged(mod, a, i, b, bEnd)) {
+    if (MatchedLineForLine(mod, a, i, b, bEnd)) {
       for (size_t k = c; k < cEnd; ++k) merged.push_back({std::nullopt, k});
-    } else if (Unchanged(release, a, i, c, cEnd)) {
+    } else if (MatchedLineForLine(release, a, i, c, cEnd)) {
       for (size_t k = b; k < bEnd; ++k) merged.push_back({k, std::nullopt});
     } else if (bEnd - b == cEnd - c && sameChange({b, bEnd, c, cEnd})) {
       for (size_t k = 0; k < bEnd - b; ++k) merged.push_back({b + k, c + k});

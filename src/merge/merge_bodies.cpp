@@ -7,12 +7,11 @@
 
 #include "merge/code_lines.h"
 #include "merge/line_merge.h"
+#include "merge/max_stack.h"
 #include "merge/member_label.h"
 
 namespace {
 
-// The max stack that an applied method gets at least.
-constexpr int kMergedMaxStackFloor = 8;
 // Sides that differ from the original by more lines than this are not merged:
 // the search for their common lines would take too long and too much memory.
 constexpr size_t kMaxEditedLines = 2000;
@@ -50,7 +49,9 @@ bool MatchWithOriginal(const Side& original, Side& side) {
   return true;
 }
 
-bool Unchanged(const Side& original, const Side& side) {
+// Whether each of the side's lines is matched with the original's line at its
+// place, none added or removed: the side did not change the code.
+bool MatchesOriginalLineForLine(const Side& original, const Side& side) {
   if (original.lines.size() != side.lines.size()) return false;
   for (size_t i = 0; i < side.matching.size(); ++i) {
     if (side.matching[i] != static_cast<int>(i)) return false;
@@ -315,7 +316,9 @@ std::optional<MergedBody> MergeBody(const MethodChunk* methods[3]) {
   if (!MatchWithOriginal(original, mod) || !MatchWithOriginal(original, release)) return std::nullopt;
   UnmatchBranchesToOtherLines(original, mod);
   UnmatchBranchesToOtherLines(original, release);
-  if (!LocalsAgree(locals, !Unchanged(original, mod), !Unchanged(original, release))) return std::nullopt;
+  bool modChangedCode = !MatchesOriginalLineForLine(original, mod);
+  bool releaseChangedCode = !MatchesOriginalLineForLine(original, release);
+  if (!LocalsAgree(locals, modChangedCode, releaseChangedCode)) return std::nullopt;
   auto directives = MergeDirectives(parts[0].directives, parts[1].directives, parts[2].directives);
   if (!directives) return std::nullopt;
   // Where both sides made the same change, their branches are checked
@@ -364,7 +367,7 @@ BodyMerge MergeBodies(const MethodChunk& original, const MethodChunk& mod, Metho
   // lines into the other side's change (a comparison split around it, say):
   // there the merged code is as deep as both sides' excess over the original
   // together, which the sum of their max stacks bounds.
-  release.maxStack = std::max({original.maxStack, mod.maxStack + release.maxStack, kMergedMaxStackFloor});
+  release.maxStack = std::max({original.maxStack, mod.maxStack + release.maxStack, kMaxStackFloor});
   return BodyMerge::Merged;
 }
 

@@ -12,6 +12,7 @@
 #include "merge/compiler_names.h"
 #include "merge/enum_values.h"
 #include "merge/field_data.h"
+#include "merge/max_stack.h"
 #include "merge/member_label.h"
 #include "merge/merge_bodies.h"
 #include "merge/splice.h"
@@ -19,10 +20,6 @@
 namespace {
 
 std::string Number(int value) { return std::to_string(value); }
-
-// The mod's code may need more stack than its method declared; an applied
-// method gets at least the assembler's default.
-constexpr int kAppliedMaxStackFloor = 8;
 
 // Without c (the release no longer has the class) a header change of the mod's
 // has nowhere to go and fails.
@@ -71,10 +68,10 @@ template <typename Member>
 bool HasModsChange(const Member& release, const Member& n, const MergeOptions& options) {
   if (Same(release, n, options)) return true;
   if constexpr (std::is_same_v<Member, MethodChunk>) {
-    if (n.maxStack < kAppliedMaxStackFloor) {
+    if (n.maxStack < kMaxStackFloor) {
       MethodChunk raised;
       raised.Assign(n);
-      raised.maxStack = kAppliedMaxStackFloor;
+      raised.maxStack = kMaxStackFloor;
       return release.Equals(raised);
     }
   }
@@ -111,7 +108,7 @@ void MergeNewMember(Member& n, ClassChunk* c, Report& report, const MergeOptions
       if (Same(*existing, n, options) && !ClashesByCompilerName(n, options)) {
         report.Log({"WARN: ", MemberLabel(n), " already exists in C!\r\n"});
       } else {
-        report.Log({"FAIL: ", MemberLabel(n), " has a collision!\r\n"});
+        LogCollision(report, n);
         Reject(report, n);
         WriteModsChange(report, nullptr, n);
       }
@@ -142,7 +139,7 @@ void MergeMember(const ClassChunk* a, Member& n, ClassChunk* c, Report& report, 
   // release did: the same declaration means another thing (what changed is
   // the code that uses it, so the member itself has no diff to show).
   if (ClashesByCompilerName(n, options)) {
-    report.Log({"FAIL: ", MemberLabel(n), " has a collision!\r\n"});
+    LogCollision(report, n);
     Reject(report, n);
     return;
   }
@@ -168,7 +165,7 @@ void MergeMember(const ClassChunk* a, Member& n, ClassChunk* c, Report& report, 
   if (Same(*original, *release, options) && !HasModsChange(*release, n, options)) {
     if (TakesReleasesValue(n, release, *c, report)) return;
     release->Assign(n);
-    if constexpr (isMethod) release->maxStack = std::max(release->maxStack, kAppliedMaxStackFloor);
+    if constexpr (isMethod) release->maxStack = std::max(release->maxStack, kMaxStackFloor);
     report.carried.push_back({&n, release, false});
     ++report.patchedCount;
     return;
@@ -181,7 +178,7 @@ void MergeMember(const ClassChunk* a, Member& n, ClassChunk* c, Report& report, 
   if constexpr (isMethod) {
     if (options.mergeBodies && MergeBodiesWithRelease(*original, n, *release, report)) return;
   }
-  report.Log({"FAIL: ", MemberLabel(n), " has a collision!\r\n"});
+  LogCollision(report, n);
   if constexpr (isMethod) {
     ++report.methodCollisions;
     if (original->maxStack != n.maxStack || release->maxStack < n.maxStack) {

@@ -25,6 +25,10 @@ void Report::Log(std::initializer_list<std::string_view> pieces) {
   for (std::string_view piece : pieces) logFile.Put(piece);
 }
 
+void LogCollision(Report& report, const Chunk& member) {
+  report.Log({"FAIL: ", MemberLabel(member), " has a collision!\r\n"});
+}
+
 void WriteReject(Report& report, const Chunk& chunk) {
   report.rejected.push_back(&chunk);
   chunk.Write(report.rejectFile);

@@ -48,6 +48,12 @@ struct Report {
   void Log(std::initializer_list<std::string_view> pieces);
 };
 
+// The log line of a class or member of the mod that collides with the
+// release's: the release changed it too, holds another of its identity, or
+// gave its compiler-generated name to another thing. "FAIL: <label> has a
+// collision!", the label as MemberLabel gives it.
+void LogCollision(Report& report, const Chunk& member);
+
 // A reject record: the chunk as its own Write puts it, then 80 "-" and CRLF.
 void WriteReject(Report& report, const Chunk& chunk);
 
