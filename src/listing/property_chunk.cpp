@@ -7,7 +7,7 @@ constexpr AccessorBlockTraits kPropertyTraits = {
     PropertyChunk::kKeyword,
     "// end of property ",
     "FATAL ERROR: Unexpected end of file reading property data!\n",
-    "FATAL ERROR: Unexpected end of file encountered: could't read property sig!\n",
+    "FATAL ERROR: Unexpected end of file encountered: couldn't read property sig!\n",
     "FATAL ERROR: Unexpected end of file encountered: couldn't find code size in:\n",
 };
 }  // namespace

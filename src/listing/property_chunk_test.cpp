@@ -60,7 +60,7 @@ TEST(PropertyChunk, IdentityIsTheExactSignatureAndBodiesCompareExactly) {
 
 TEST(PropertyChunk, TruncatedPropertiesEndTheRun) {
   EXPECT_EQ(ReadErrorOf(".class X\r\n{\r\n" + Crlf("  .property int32 P()\n")),
-            "FATAL ERROR: Unexpected end of file encountered: could't read property sig!\n");
+            "FATAL ERROR: Unexpected end of file encountered: couldn't read property sig!\n");
   EXPECT_EQ(ReadErrorOf(".class X\r\n{\r\n" + Crlf("  .property int32 P()\n  {\n")),
             "FATAL ERROR: Unexpected end of file encountered: couldn't find code size in:\nint32 P()\r\n!\n");
 }

@@ -119,7 +119,7 @@ TEST(ReadChildren, AClassBodyEndsAtItsCloseBraceOrAtTheEndOfInput) {
   EXPECT_EQ(unclosed.last->Kind(), ChunkKind::Field);
 }
 
-TEST(ReadChildren, LinesOfAnyLengthStayWholeAndComeBackUnchanged) {
+TEST(ReadChildren, LinesOfAnyLengthStayWholeAndComeBackAsTheyWere) {
   std::string longLine = std::string(1498, 'x') + "\r\n";
   std::string nul("a\0b\r\n", 5);
   std::string input = longLine + nul + "no line end";

@@ -52,7 +52,7 @@ for ((cut = 0; cut <= ${#text}; cut += step)); do
       "A fatal error occurred reading file: Class name '"*"' is garbled!"$'\n') seen[class_name]=1 ;;
       "A fatal error occurred reading file: Field name '"*"' is garbled!"$'\n') seen[field_name]=1 ;;
       "FATAL ERROR: Unexpected end of file encountered: couldn't read method sig!"$'\n') seen[method_sig]=1 ;;
-      "FATAL ERROR: Unexpected end of file encountered: could't read property sig!"$'\n') seen[property_sig]=1 ;;
+      "FATAL ERROR: Unexpected end of file encountered: couldn't read property sig!"$'\n') seen[property_sig]=1 ;;
       "FATAL ERROR: Unexpected end of file encountered: couldn't find code size in:"$'\n'*"!"$'\n') seen[body]=1 ;;
       *) fail "unexpected message: $message" ;;
     esac
