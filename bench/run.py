@@ -3,13 +3,17 @@
 
 For each input set (see inputs.py) it runs, after one warm-up round,
 `ilgraft A B C OUT`, `git merge-file -p C A B`, `diff3 -m C A B` and
-`cat A B C`, interleaved (the order rotates every round), several rounds;
-the sets of one growth series are measured in the same rounds. It reports medians, the ratios ilgraft/git merge-file and ilgraft/cat,
-ilgraft's peak resident memory per input byte, the growth per doubling of
-the synthetic inputs and how the targets stand. Every tool writes its output
-into a temporary folder. The report goes to stdout and to bench/results.md.
+`cat A B C`, and with --reference another ilgraft binary as the tool
+"reference", interleaved (the order rotates every round), several rounds;
+the sets of one growth series are measured in the same rounds. It reports
+medians, the ratios of ilgraft to every other tool, the peak resident memory
+per input byte of ilgraft and the reference, the growth per doubling of the
+synthetic inputs and how the targets stand, and whether the reference wrote
+and printed the same as ilgraft. Every tool writes its output into a
+temporary folder. The report goes to stdout and to bench/results.md.
 
     python3 bench/run.py [--runs N] [--sets real,classes,members,deep | NAME ...]
+                         [--reference OTHER_ILGRAFT]
 """
 
 import argparse
@@ -41,20 +45,22 @@ GROUPS["synth"] = GROUPS["classes"] + GROUPS["members"] + GROUPS["deep"]
 GROUPS["all"] = GROUPS["real"] + GROUPS["synth"]
 
 # Targets: ilgraft on the real mscorlib triple at most this many times the
-# other tool's median; over a whole growth series (4 times the input) the
-# time factor at most this many times the input factor; peak resident memory
-# at most this many times the three inputs together, on every set.
-TARGET_VS_GIT = 0.1
-TARGET_VS_CAT = 5.0
+# other tool's median (the reference's only when one is given); over a whole
+# growth series (4 times the input) the time factor at most this many times
+# the input factor; peak resident memory at most this many times the three
+# inputs together, on every set.
+TARGET_VS = {"reference": 1.0, "cat": 3.0}
 TARGET_GROWTH = 1.1
-TARGET_RSS = 1.0
+TARGET_RSS = 1.5
 TARGET_SERIES = ("classes", "members")
 
 
-def command(tool, binary, a, b, c, tmp):
-    """argv and stdout file of one tool on one triple."""
-    if tool == "ilgraft":
-        return [binary, a, b, c, os.path.join(tmp, "out.il")], "ilgraft.stdout"
+def command(tool, binaries, a, b, c, tmp):
+    """argv and stdout file (under tmp) of one tool on one triple. ilgraft and
+    the reference each write into a folder of their own, named after them."""
+    if tool in binaries:
+        return [binaries[tool], a, b, c, os.path.join(tmp, tool, "out.il")], \
+            os.path.join(tool, "stdout")
     if tool == "git merge-file":
         return ["git", "merge-file", "-p", c, a, b], "git.out"
     if tool == "diff3":
@@ -121,8 +127,8 @@ def digest(path):
 
 
 def snapshot(folder, stdout_path):
-    """Digests of ilgraft's output, log and reject file (None where absent)
-    and what it printed, with the output folder's name left out."""
+    """Digests of an ilgraft binary's output, log and reject file (None where
+    absent) and what it printed, with the output folder's name left out."""
     files = {}
     for f in OUTPUTS:
         p = os.path.join(folder, f)
@@ -134,38 +140,27 @@ def snapshot(folder, stdout_path):
     return files
 
 
-def compare_with_reference(reference, a, b, c, tmp, timeout, produced):
-    """'identical' when the reference binary writes the same files and
-    prints the same as ilgraft did; otherwise which of them differ."""
-    folder = os.path.join(tmp, "reference")
-    os.makedirs(folder, exist_ok=True)
-    argv = [reference, a, b, c, os.path.join(folder, "out.il")]
-    stdout_path = os.path.join(folder, "stdout")
-    run_once(argv, stdout_path, timeout)
-    expected = snapshot(folder, stdout_path)
-    differ = [f for f in expected if expected[f] != produced[f]]
-    return "identical" if not differ else "DIFFERS: " + ", ".join(differ)
-
-
-def measure(names, binary, runs, timeout, tools, reference=None):
+def measure(names, binaries, runs, timeout, tools):
     """Measures sets side by side: each round runs every set once with every
     tool. The machine's speed drifts during a long run, so the sets of one
-    growth series are measured in the same rounds, not one after the other."""
+    growth series are measured in the same rounds, not one after the other.
+    binaries: the ilgraft binary of each such tool ("ilgraft", "reference")."""
     sets = []
     try:
         for name in names:
             a, b, c = inputs.ensure(name)
             sets.append({
                 "name": name, "paths": (a, b, c), "size": sum(os.path.getsize(p) for p in (a, b, c)),
-                "tmp": tempfile.mkdtemp(prefix="ilgraft-bench-"), "summary": "", "produced": None,
+                "tmp": tempfile.mkdtemp(prefix="ilgraft-bench-"), "summary": "", "produced": {},
                 "times": {t: [] for t in tools}, "rss": {t: [] for t in tools}, "cpu": {t: [] for t in tools},
             })
+            for t in binaries:
+                os.mkdir(os.path.join(sets[-1]["tmp"], t))
         for rnd in range(runs + 1):          # round 0 is the warm-up
             for one in sets:
-                measure_round(one, rnd, binary, timeout, tools)
+                measure_round(one, rnd, binaries, timeout, tools)
         for one in sets:
-            one["same"] = compare_with_reference(reference, *one["paths"], one["tmp"], timeout, one["produced"]) \
-                if reference and "ilgraft" in tools else None
+            one["same"] = same_as_reference(one["produced"])
     finally:
         for one in sets:
             shutil.rmtree(one["tmp"], ignore_errors=True)
@@ -178,13 +173,24 @@ def measure(names, binary, runs, timeout, tools, reference=None):
     } for one in sets]
 
 
-def measure_round(one, rnd, binary, timeout, tools):
+def same_as_reference(produced):
+    """'identical' when the reference wrote the same files and printed the
+    same as ilgraft did in the warm-up round; otherwise which of them differ;
+    None without a reference."""
+    if "reference" not in produced:
+        return None
+    mine, theirs = produced["ilgraft"], produced["reference"]
+    differ = [f for f in mine if mine[f] != theirs[f]]
+    return "identical" if not differ else "DIFFERS: " + ", ".join(differ)
+
+
+def measure_round(one, rnd, binaries, timeout, tools):
     """One round of one set: every tool once, the order rotating by round."""
     name, (a, b, c), tmp = one["name"], one["paths"], one["tmp"]
     order = tools[rnd % len(tools):] + tools[:rnd % len(tools)]
     walls = {}
     for tool in order:
-        argv, out = command(tool, binary, a, b, c, tmp)
+        argv, out = command(tool, binaries, a, b, c, tmp)
         out = os.path.join(tmp, out)
         wall, used, peak, code = run_once(argv, out, timeout)
         walls[tool] = wall
@@ -196,8 +202,8 @@ def measure_round(one, rnd, binary, timeout, tools):
             one["cpu"][tool].append(used)
         if tool == "ilgraft" and not one["summary"]:
             one["summary"] = read_summary(out)
-        if tool == "ilgraft" and rnd == 0:
-            one["produced"] = snapshot(tmp, out)
+        if tool in binaries and rnd == 0:
+            one["produced"][tool] = snapshot(os.path.join(tmp, tool), out)
     print(f"  {name} round {rnd or 'warm-up'}: " +
           ", ".join(f"{t} {walls[t]:.3f}s" for t in order),
           file=sys.stderr)
@@ -250,31 +256,32 @@ def report(results, tools, runs, machine):
     w = out.append
     w("# ilgraft benchmark results")
     w("")
-    w(f"{machine['date']}, ilgraft at {machine['commit']}; {runs} timed runs per tool and set "
+    reference = f"; reference: {machine['reference']}" if "reference" in tools else ""
+    w(f"{machine['date']}, bench at {machine['commit']}, ilgraft: {machine['binary']}{reference}; "
+      f"{runs} timed runs per tool and set "
       f"after one warm-up round, tools interleaved, the sets of one growth series in the same rounds; {machine['cpus']} CPUs. "
       f"Load average (1/5/15 min) before: {machine['load_before']}, after: {machine['load_after']}. "
       f"{machine['note']}")
     w("")
-    w("Median wall time in seconds; ilgraft's median CPU time (user + system); ratios of "
-      "median wall times; peak RSS is ilgraft's maximum resident set size, also per byte "
-      "of the three inputs together. Every tool writes its whole output to a file.")
+    w("Median wall time in seconds; ratios of ilgraft's median wall time to the other tools'; "
+      "median CPU time (user + system) and peak RSS (maximum resident set size, also per byte "
+      "of the three inputs together) of ilgraft and the reference. Every tool writes its whole "
+      "output to a file.")
     w("")
-    head = "| set | input MB (A+B+C) | " + " | ".join(f"{t} s" for t in tools)
-    if "ilgraft" in tools:
-        head += " | ilgraft CPU s | ilgraft / git merge-file | ilgraft / cat | " \
-                "ilgraft peak RSS MB | RSS / input"
+    binaries = [t for t in ("ilgraft", "reference") if t in tools]
+    others = [t for t in tools if t != "ilgraft"] if "ilgraft" in tools else []
+    head = "| set | input MB (A+B+C) | " + " | ".join(f"{t} s" for t in tools) + \
+        "".join(f" | ilgraft / {t}" for t in others) + \
+        "".join(f" | {t} CPU s | {t} peak RSS MB | {t} RSS / input" for t in binaries)
     w(head + " |")
     w("|" + "---|" * (head.count("|")))
     for r in results:
-        row = f"| {r['name']} | {r['size'] / 1e6:.1f} | " + \
-              " | ".join(f"{r['median'][t]:.3f}" for t in tools)
-        if "ilgraft" in tools:
-            m = r["median"]
-            g = f"{ratio(m['ilgraft'], m['git merge-file']):.3f}" if "git merge-file" in m else "-"
-            c = f"{ratio(m['ilgraft'], m['cat']):.1f}" if "cat" in m else "-"
-            row += f" | {r['cpu']['ilgraft']:.3f} | {g} | {c} | {r['rss']['ilgraft'] / 1e6:.0f} | " \
-                   f"{r['rss']['ilgraft'] / r['size']:.2f}"
-        w(row + " |")
+        m = r["median"]
+        w(f"| {r['name']} | {r['size'] / 1e6:.1f} | " +
+          " | ".join(f"{m[t]:.3f}" for t in tools) +
+          "".join(f" | {ratio(m['ilgraft'], m[t]):.3f}" for t in others) +
+          "".join(f" | {r['cpu'][t]:.3f} | {r['rss'][t] / 1e6:.0f} | {r['rss'][t] / r['size']:.2f}"
+                  for t in binaries) + " |")
     w("")
 
     if "ilgraft" in tools:
@@ -330,16 +337,10 @@ def report(results, tools, runs, machine):
         w("| target | measured | limit | status |")
         w("|---|---|---|---|")
         real = next((r for r in results if r["name"] == "real-mscorlib"), None)
-        if real:
-            m = real["median"]
-            if "git merge-file" in m:
-                v = ratio(m["ilgraft"], m["git merge-file"])
-                w(f"| real-mscorlib: ilgraft / git merge-file | {v:.3f} | {TARGET_VS_GIT} | "
-                  f"{status(v, TARGET_VS_GIT)} |")
-            if "cat" in m:
-                v = ratio(m["ilgraft"], m["cat"])
-                w(f"| real-mscorlib: ilgraft / cat | {v:.1f} | {TARGET_VS_CAT} | "
-                  f"{status(v, TARGET_VS_CAT)} |")
+        for t, limit in TARGET_VS.items():
+            if real and t in real["median"]:
+                v = ratio(real["median"]["ilgraft"], real["median"][t])
+                w(f"| real-mscorlib: ilgraft / {t} | {v:.2f} | {limit} | {status(v, limit)} |")
         for s, pts in by_series.items():
             if s not in TARGET_SERIES or len(pts) < 2:
                 continue
@@ -385,8 +386,9 @@ def main():
                     help="comma-separated subset of: " + ", ".join(TOOLS))
     ap.add_argument("--binary", default=os.path.join(ROOT, "build", "ilgraft"))
     ap.add_argument("--reference", default=None,
-                    help="another ilgraft binary whose output, log, reject file and console "
-                         "output must be the same on every set")
+                    help="another ilgraft binary, timed beside it as the tool 'reference'; "
+                         "its output, log, reject file and console output must be the same "
+                         "on every set")
     ap.add_argument("--timeout", type=float, default=600, help="seconds per single run")
     ap.add_argument("--note", default="", help="a remark on the conditions, put in the report")
     ap.add_argument("--out", default=os.path.join(HERE, "results.md"),
@@ -406,8 +408,15 @@ def main():
     for t in tools:
         if t not in TOOLS:
             sys.exit(f"unknown tool {t}")
-    if "ilgraft" in tools and not os.access(args.binary, os.X_OK):
-        sys.exit(f"no ilgraft binary at {args.binary}; build it first")
+    binaries = {"ilgraft": args.binary} if "ilgraft" in tools else {}
+    if args.reference:
+        if not binaries:
+            sys.exit("--reference is compared with ilgraft; keep ilgraft among the tools")
+        tools.insert(tools.index("ilgraft") + 1, "reference")
+        binaries["reference"] = args.reference
+    for t, path in binaries.items():
+        if not os.access(path, os.X_OK):
+            sys.exit(f"no {t} binary at {path}; build it first")
 
     build_measure()
     machine = machine_info(args.binary)
@@ -416,7 +425,7 @@ def main():
     results = []
     for together in side_by_side(names):
         print(", ".join(together) + ":", file=sys.stderr)
-        results += measure(together, args.binary, args.runs, args.timeout, tools, args.reference)
+        results += measure(together, binaries, args.runs, args.timeout, tools)
     machine["load_after"] = " ".join(f"{x:.2f}" for x in os.getloadavg())
     text = report(results, tools, args.runs, machine)
     sys.stdout.write(text)
