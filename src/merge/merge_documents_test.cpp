@@ -99,3 +99,20 @@ TEST(MergeDocuments, ChangesToAClassThatTheReleaseDroppedAreNamed) {
     EXPECT_EQ(merged.failed, failLines) << c.b;
   }
 }
+
+// A class that the mod left as it was is passed by, even one with two
+// methods of one identity: compared member by member, the second would be
+// taken for a change of the first and overwrite the release's first.
+TEST(MergeDocuments, AClassTheModLeftAloneIsPassedByEvenWithTwinMembers) {
+  auto method = [](const char* value) {
+    return std::string("  .method public static int32 M() cil managed\n  {\n    // Code size       2 (0x2)\n"
+                       "    .maxstack  8\n    IL_0000:  ldc.i4.") +
+           value + "\n    IL_0001:  ret\n  } // end of method X::M\n";
+  };
+  std::string a = Crlf(".class public X\n{\n" + method("1") + method("2") + "}\n");
+  std::string c = Crlf(".class public X\n{\n" + method("1") + method("2") + "  .field int32 f\n}\n");
+  Merged merged = Merge(a, a, c);
+  EXPECT_EQ(merged.output, c);
+  EXPECT_EQ(merged.log, "");
+  EXPECT_EQ(merged.patched + merged.failed, 0);
+}
