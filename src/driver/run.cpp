@@ -32,6 +32,10 @@
 
 namespace {
 
+// The exit status of a run that wrote its output while its log names changes
+// that it could not carry.
+constexpr int kStatusWrittenWithFailures = 2;
+
 constexpr std::string_view kUsage = "Syntax: ilgraft [--carry-new] [--merge-bodies] <prepatch> <mod> <stockpatched> <output>\r\n";
 
 constexpr std::string_view kHelp =
@@ -92,7 +96,12 @@ constexpr std::string_view kHelp =
     "  WARN: Method X was removed in C!     nothing: the mod left it alone\r\n"
     "  WARN: Method X already exists in C!  nothing: C has the same new member\r\n"
     "  WARN: Method X already has the mod's change in C!\r\n"
-    "                                       nothing: C made the same change\r\n";
+    "                                       nothing: C made the same change\r\n"
+    "\r\n"
+    "Exit status: 0 when every change of the mod was carried (WARN lines\r\n"
+    "allowed), 2 when the output was written but the log has FAIL lines, 1 when\r\n"
+    "the run could not be done (usage, an input that cannot be opened or read,\r\n"
+    "the output not written).\r\n";
 
 void Say(std::string_view text) {
   std::fwrite(text.data(), 1, text.size(), stdout);
@@ -247,7 +256,9 @@ int Graft(const std::string& pathA, const std::string& pathB, const std::string&
   Say(" Done!\r\n");
   Say(Summary(report.patchedCount, report.failedCount));
   Say(ClosingLines(report, options, kept));
-  return 0;
+  // A script that re-grafts a mod tells a complete graft from one that left
+  // changes out by the status alone.
+  return report.failLines > 0 ? kStatusWrittenWithFailures : 0;
 }
 
 }  // namespace

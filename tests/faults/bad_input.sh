@@ -56,7 +56,7 @@ cp "$fixtures/small.il" "$run/a.il"
 cp "$fixtures/small_mod.il" "$run/b.il"
 cp "$fixtures/garbage.bin" "$run/c.il"
 graft a.il b.il c.il out.il
-expect_status 0
+expect_status 2
 expect_same "$fixtures/garbage.bin" "$run/out.il"
 grep -q "Chunks FAILED:" "$scratch/console" || fail "the mod's changes were not reported as failed"
 
