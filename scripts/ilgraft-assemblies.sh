@@ -11,10 +11,13 @@
 # ilgraft's status (0 all carried, 2 FAIL lines in the log, 1 not done), or
 # the assembler's when that fails.
 #
-# Installed by cmake with the folder of its helpers filled in below.
+# cmake fills in the folder of its helpers (disassemble.sh, get-il-tools.sh):
+# the source's scripts/ in the build folder, and where installed, the one
+# under share/, relative to this script's own folder.
 set -u -o pipefail
-helpers='@ILGRAFT_HELPERS_DIR@'
 here=$(cd "$(dirname "$0")" && pwd)
+helpers='@ILGRAFT_HELPERS_DIR@'
+[[ $helpers == /* ]] || helpers=$here/$helpers
 
 say() { printf 'ilgraft-assemblies: %s\n' "$*"; }
 fail() { say "$*"; exit 1; }
@@ -35,6 +38,7 @@ Carries a mod over onto a new release, from assemblies to assembly:
   --tools mono  Mono's ikdasm (its listing repaired) and ilasm
                 (default: Microsoft's when they are found, else Mono's)
   --force       assemble <output> even when the log has FAIL lines
+  --version     print ilgraft's version
   --carry-new, --merge-bodies, --verbose  passed on to ilgraft
   -h, --help    print this help
 
@@ -51,6 +55,7 @@ paths=()
 ilgraft_options=()
 tools=
 force=false
+version=false
 while [ $# -gt 0 ]; do
   case $1 in
     --) shift; paths+=("$@"); break ;;
@@ -58,26 +63,28 @@ while [ $# -gt 0 ]; do
     --tools) [ $# -ge 2 ] || fail "--tools needs ms or mono"; tools=$2; shift 2 ;;
     --tools=*) tools=${1#--tools=}; shift ;;
     --force) force=true; shift ;;
+    --version) version=true; shift ;;
     -?*) ilgraft_options+=("$1"); shift ;;
     *) paths+=("$1"); shift ;;
   esac
 done
+
+# --- Tools ------------------------------------------------------------------
+ilgraft=$here/ilgraft
+[ -x "$ilgraft" ] || ilgraft=$(command -v ilgraft) ||
+  fail "ilgraft not found beside this script or on the PATH; build it (cmake --build build) and install it (cmake --install build)"
+$version && exec "$ilgraft" --version
+# ilgraft refuses an option it does not know before it looks at anything else.
+"$ilgraft" "${ilgraft_options[@]}" --version > /dev/null || {
+  "$ilgraft" "${ilgraft_options[@]}" --version
+  exit 1
+}
 [ ${#paths[@]} -eq 4 ] || { echo "$usage"; exit 1; }
 original=${paths[0]} mod=${paths[1]} release=${paths[2]} output=${paths[3]}
 case $tools in
   "" | ms | mono) ;;
   *) fail "--tools takes ms or mono, not '$tools'" ;;
 esac
-
-# --- Tools ------------------------------------------------------------------
-ilgraft=$here/ilgraft
-[ -x "$ilgraft" ] || ilgraft=$(command -v ilgraft) ||
-  fail "ilgraft not found beside this script or on the PATH; build it (cmake --build build) and install it (cmake --install build)"
-# ilgraft refuses an option it does not know before it looks at anything else.
-"$ilgraft" "${ilgraft_options[@]}" --version > /dev/null || {
-  "$ilgraft" "${ilgraft_options[@]}" --version
-  exit 1
-}
 
 # The folder that holds Microsoft's ildasm with its ilasm, if any.
 ms_tools_folder() {

@@ -54,13 +54,14 @@ mono "my game/d/Game.exe" > by_hand.txt || { echo "FAIL: d.cs does not run"; exi
 
 # --- The mod carried onto the new release ------------------------------------
 mkdir "out dir"
-"$script" --tools "$route" "my game/a/Game.exe" "my game/b/Game.exe" "my game/c/Game.exe" \
+"$script" --tools "$route" --verbose "my game/a/Game.exe" "my game/b/Game.exe" "my game/c/Game.exe" \
   "out dir/Game patched.exe" > console.txt 2>&1
 status=$?
 check "the graft exits $status, not 0: $(cat console.txt)" [ "$status" = 0 ]
 check "the console does not name the listings' folder" \
   grep -qxF "ilgraft-assemblies: listings and reports in out dir/Game patched.exe.ilgraft/" console.txt
 check "no patched listing kept" [ -f "out dir/Game patched.exe.ilgraft/patched.il" ]
+check "ilgraft's option not passed on" grep -q $'^Applied: Method Player::Health\r$' console.txt
 mono "out dir/Game patched.exe" > run.txt 2>&1
 check "the patched game does not print what d.cs prints: $(diff by_hand.txt run.txt)" cmp -s by_hand.txt run.txt
 
