@@ -1,5 +1,5 @@
-// Release 1.0 of a small game: strings with the characters that a listing
-// escapes, a value type tested and unboxed, members named like keywords.
+// The mod of release 1.0 (a.cs): more health, another motto with `?` and
+// a backslash.
 using System;
 
 public class Player {

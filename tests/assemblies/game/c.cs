@@ -1,5 +1,4 @@
-// Release 1.0 of a small game: strings with the characters that a listing
-// escapes, a value type tested and unboxed, members named like keywords.
+// Release 1.1: a new version line, gold counted double.
 using System;
 
 public class Player {

@@ -1,5 +1,5 @@
-// Release 1.0 of a small game: strings with the characters that a listing
-// escapes, a value type tested and unboxed, members named like keywords.
+// A release 1.1 that changes the health too, as the mod does, but otherwise:
+// a collision.
 using System;
 
 public class Player {

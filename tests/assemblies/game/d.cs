@@ -1,5 +1,5 @@
-// Release 1.0 of a small game: strings with the characters that a listing
-// escapes, a value type tested and unboxed, members named like keywords.
+// The mod applied by hand to release 1.1 (c.cs): what the patched game must
+// print.
 using System;
 
 public class Player {
