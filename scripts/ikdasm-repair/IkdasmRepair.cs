@@ -53,7 +53,7 @@ static class IkdasmRepair {
 
     static int Main(string[] args) {
         if (args.Length < 1) {
-            Console.Error.WriteLine("usage: ikdasm ASSEMBLY | mono TypeKeywords.exe ASSEMBLY [REFERENCE_DIR...]");
+            Console.Error.WriteLine("usage: ikdasm ASSEMBLY | mono IkdasmRepair.exe ASSEMBLY [REFERENCE_DIR...]");
             return 1;
         }
         folders.Add(Path.GetDirectoryName(Path.GetFullPath(args[0])));
@@ -78,7 +78,7 @@ static class IkdasmRepair {
         if (line.Length > 0) output.Write(Repair(line.ToString(), state));
         output.Flush();
         foreach (string name in unknown)
-            Console.Error.WriteLine("type-keywords: " + name + " not found among the referenced assemblies; left without a keyword");
+            Console.Error.WriteLine("ikdasm-repair: " + name + " not found among the referenced assemblies; left without a keyword");
         return unknown.Count == 0 ? 0 : 2;
     }
 
