@@ -69,7 +69,8 @@ TEST(CommandLine, EveryArgumentThatBeginsWithADashIsAnOption) {
            {{"-hx"}, false, false, false, "-hx"},
            {{"a", "--", "--help", "-x"}, false, false, false, {}},
        }) {
-    CommandLine line = Arguments(test.arguments).Parse();
+    Arguments arguments(test.arguments);
+    CommandLine line = arguments.Parse();
     EXPECT_EQ(line.help, test.help) << test.arguments[0];
     EXPECT_EQ(line.version, test.version) << test.arguments[0];
     EXPECT_EQ(line.verbose, test.verbose) << test.arguments[0];
