@@ -10,7 +10,8 @@
 # decimal, and it has members named `null` and `cil`: what the Mono route has
 # to repair. Checked:
 # - the patched game prints what the mod applied by hand to the new
-#   release's source (d.cs) prints; all paths hold a space;
+#   release's source (d.cs) prints; all paths hold a space; the library of
+#   examples/dll/ comes out as a library;
 # - a graft with a FAIL line writes no assembly and exits 2; with --force it
 #   writes it and still exits 2; a path that begins with "-" goes after "--";
 # - a missing tool is named with how to get it, and nothing is created.
@@ -64,6 +65,25 @@ check "no patched listing kept" [ -f "out dir/Game patched.exe.ilgraft/patched.i
 check "ilgraft's option not passed on" grep -q $'^Applied: Method Player::Health\r$' console.txt
 mono "out dir/Game patched.exe" > run.txt 2>&1
 check "the patched game does not print what d.cs prints: $(diff by_hand.txt run.txt)" cmp -s by_hand.txt run.txt
+
+# --- A library --------------------------------------------------------------------
+# The example of examples/dll/: assembled as a library, since its original is
+# one, and loaded by the launcher built against the old release.
+examples=$(cd "$(dirname "$0")/../../examples/dll" && pwd)
+for version in 1.0 mod 1.1; do
+  mkdir -p "library/$version" &&
+    mcs -target:library -out:"library/$version/Game.dll" "$examples/Game-$version.cs" > /dev/null ||
+    { echo "FAIL: Game-$version.cs does not compile"; exit 1; }
+done
+mkdir library/game && mcs -r:library/1.0/Game.dll -out:library/game/Launcher.exe "$examples/Launcher.cs" > /dev/null ||
+  { echo "FAIL: Launcher.cs does not compile"; exit 1; }
+"$script" --tools "$route" library/1.0/Game.dll library/mod/Game.dll library/1.1/Game.dll library/game/Game.dll \
+  > library.txt 2>&1
+status=$?
+check "the library's graft exits $status, not 0: $(cat library.txt)" [ "$status" = 0 ]
+mono library/game/Launcher.exe > library_run.txt 2>&1
+check "the patched library does not load as the example's: $(cat library_run.txt)" \
+  cmp -s "$examples/../../tests/e2e/workflow/expected.txt" library_run.txt
 
 # --- A collision ---------------------------------------------------------------
 # The mod's own folder begins with "-": after "--" it is a path.
