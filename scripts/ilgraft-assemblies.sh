@@ -178,6 +178,7 @@ if [ "$assembled" -ne 0 ] || [ ! -f "$work/patched.$kind" ]; then
   [ "$assembled" -ne 0 ] && exit "$assembled"
   exit 1
 fi
-mv -f -- "$work/patched.$kind" "$output" || fail "cannot write $output"
+# -T: an OUTPUT that is a folder is refused, not written into.
+mv -fT -- "$work/patched.$kind" "$output" || fail "cannot write $output"
 say "wrote $output"
 exit "$status"
