@@ -90,6 +90,9 @@ std::string ScratchFolder() {
 struct Outcome {
   std::optional<std::string> fatal;
   std::string output, log, reject, diff;
+  // Whether the log names a change that was not carried: the command's
+  // status is 2 then, 0 otherwise.
+  bool logsFailure = false;
   // Whether the output, read as the command reads it, gives the tree it was
   // written from.
   bool readsBack = false;
@@ -145,6 +148,7 @@ Outcome GraftInMemory(const Listings& listings) {
   outcome.log = AsWritten(*c, report.logFile.contents());
   outcome.reject = AsWritten(*c, report.rejectFile.contents());
   outcome.diff = AsWritten(*c, report.diffFile.contents());
+  outcome.logsFailure = report.failLines > 0;
   // The merged listing must read back into the tree it was written from,
   // so that it can be grafted again; that holds when its classes are closed.
   if (!AllClassesClosed(*c)) return outcome;
@@ -224,7 +228,9 @@ void CheckCommandRun(const Listings& listings, const Outcome& expected) {
     if (!console.ends_with(*expected.fatal)) FuzzFail("the fatal message is not the reader's", console);
     if (left != std::set<std::string>{"a.il", "b.il", "c.il"}) FuzzFail("a failed run left files", console);
   } else {
-    if (status != 0) FuzzFail("a graft of readable listings must end with status 0", console);
+    if (status != (expected.logsFailure ? 2 : 0)) {
+      FuzzFail("a graft of readable listings must end with status 2 when it logs a failure, else 0", console);
+    }
     ExpectFile(folder + "/Out.il", expected.output, "the output listing");
     ExpectReport(folder + "/out.log", expected.log, "the log");
     ExpectReport(folder + "/out.rej", expected.reject, "the reject file");

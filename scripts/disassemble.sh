@@ -5,8 +5,10 @@
 #
 # ikdasm leaves out the class/valuetype keyword before the types of other
 # assemblies (`[mscorlib]System.Collections.Generic.List`1<int32>` where the
-# assembler wants `class [mscorlib]...`); type-keywords/TypeKeywords.cs puts
-# each back, deciding the kind of each type from the referenced assemblies:
+# assembler wants `class [mscorlib]...`), escapes `?` in strings as `\?`
+# (which Mono's ilasm keeps) and writes some member names that are keywords
+# bare; ikdasm-repair/IkdasmRepair.cs repairs each, deciding the kind of each
+# type from the referenced assemblies:
 # those in ASSEMBLY's folder, in the REFERENCE_DIRs (a game's Managed/
 # folder, say) and Mono's base library. The helper is compiled with mcs on
 # first use into ${XDG_CACHE_HOME:-~/.cache}/ilgraft/. Exits non-zero, after
@@ -20,9 +22,9 @@ done
 [ -f "$1" ] || { echo "$1 not found" >&2; exit 1; }
 
 mono_lib=/usr/lib/mono/4.5
-source=$(cd "$(dirname "$0")/type-keywords" && pwd)/TypeKeywords.cs
+source=$(cd "$(dirname "$0")/ikdasm-repair" && pwd)/IkdasmRepair.cs
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/ilgraft
-helper=$cache/TypeKeywords.exe
+helper=$cache/IkdasmRepair.exe
 if [ ! -f "$helper" ] || [ "$source" -nt "$helper" ]; then
   # Compiled under a name of its own, so that runs side by side do not clash.
   mkdir -p "$cache" &&

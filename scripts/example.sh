@@ -19,10 +19,15 @@ cmake --build build --target ilgraft -j"$(nproc)" > "$build_log" 2>&1 ||
   { cat "$build_log"; exit 1; }
 
 mkdir -p build/example
-build/ilgraft examples/prepatch.il examples/mod.il examples/stockpatched.il build/example/patched.il
+# The example's mod collides with the release in one method, so the graft
+# ends with status 2 (written, with a FAIL line); the reports show why.
+status=0
+build/ilgraft examples/prepatch.il examples/mod.il examples/stockpatched.il build/example/patched.il || status=$?
+[ "$status" -ne 1 ] || exit 1
 for report in build/example/patched.log build/example/patched.rej build/example/patched.diff; do
   if [ -f "$report" ]; then
     printf '\n%s:\n' "$report"
     cat "$report"
   fi
 done
+exit "$status"

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,32 +36,48 @@ TEST(CommandLine, OptionsStandAnywhereAndMayRepeatUntilDoubleDash) {
            {{"a", "b", "--carry-new", "c", "out"}, true, {"a", "b", "c", "out"}},
            {{"a", "b", "c", "out", "--carry-new", "--carry-new"}, true, {"a", "b", "c", "out"}},
            // After "--" nothing is an option, not even "--" itself.
-           {{"--carry-new", "--", "--a", "b", "--", "--carry-new"}, true, {"--a", "b", "--", "--carry-new"}},
-           {{"a", "-", "-h", "--"}, false, {"a", "-", "-h"}},
+           {{"--carry-new", "--", "--a", "-h", "--", "--carry-new"}, true, {"--a", "-h", "--", "--carry-new"}},
+           // "-" alone is a path, as it is for other tools.
+           {{"a", "-", "--"}, false, {"a", "-"}},
        }) {
     Arguments arguments(test.arguments);
     CommandLine line = arguments.Parse();
     EXPECT_FALSE(line.unknownOption) << test.arguments[0];
+    EXPECT_FALSE(line.help) << test.arguments[0];
     EXPECT_EQ(line.options.carryNew, test.carryNew) << test.arguments[0];
     EXPECT_EQ(Paths(line), test.paths);
   }
 }
 
-TEST(CommandLine, TheFirstUnknownOptionAnywhereBeforeDoubleDashIsReported) {
+TEST(CommandLine, EveryArgumentThatBeginsWithADashIsAnOption) {
   struct Case {
     std::vector<std::string> arguments;
-    std::string unknown;
+    bool help, version, verbose;
+    std::optional<std::string> unknown;
   };
-  for (const Case& test : std::vector<Case>{{{"--carry"}, "--carry"},
-                                            {{"a", "b", "c", "d", "--carry", "--x"}, "--carry"},
-                                            {{"--help", "--version", "a", "b", "c", "d"}, "--help"},
-                                            {{"a", "--version"}, "--version"}}) {
+  for (const Case& test : std::vector<Case>{
+           {{"a", "b", "c", "d", "--help"}, true, false, false, {}},
+           {{"-h", "a", "b", "c", "d"}, true, false, false, {}},
+           {{"a", "b", "c", "d", "-h"}, true, false, false, {}},
+           // The help is asked for even after an unknown option.
+           {{"-x", "--help"}, true, false, false, "-x"},
+           {{"-x", "a", "b", "c", "d"}, false, false, false, "-x"},
+           {{"a", "b", "c", "d", "--carry", "--x"}, false, false, false, "--carry"},
+           {{"a", "--version"}, false, true, false, {}},
+           {{"--verbose", "a", "b", "c", "d"}, false, false, true, {}},
+           {{"a", "b", "c", "d", "--verbose"}, false, false, true, {}},
+           {{"-hx"}, false, false, false, "-hx"},
+           {{"a", "--", "--help", "-x"}, false, false, false, {}},
+       }) {
     Arguments arguments(test.arguments);
     CommandLine line = arguments.Parse();
-    ASSERT_TRUE(line.unknownOption) << test.unknown;
-    EXPECT_EQ(*line.unknownOption, test.unknown);
+    EXPECT_EQ(line.help, test.help) << test.arguments[0];
+    EXPECT_EQ(line.version, test.version) << test.arguments[0];
+    EXPECT_EQ(line.verbose, test.verbose) << test.arguments[0];
+    std::optional<std::string> unknown;
+    if (line.unknownOption) unknown = std::string(*line.unknownOption);
+    EXPECT_EQ(unknown, test.unknown) << test.arguments[0];
   }
-  EXPECT_FALSE(Arguments({"a", "--", "--carry"}).Parse().unknownOption);
 }
 
 TEST(CommandLine, MergeBodiesIsAnOptionOfItsOwn) {

@@ -32,7 +32,12 @@
 
 namespace {
 
-constexpr std::string_view kUsage = "Syntax: ilgraft [--carry-new] [--merge-bodies] <prepatch> <mod> <stockpatched> <output>\r\n";
+// The exit status of a run that wrote its output while its log names changes
+// that it could not carry.
+constexpr int kStatusWrittenWithFailures = 2;
+
+constexpr std::string_view kUsage =
+    "Syntax: ilgraft [--carry-new] [--merge-bodies] [--verbose] <prepatch> <mod> <stockpatched> <output>\r\n";
 
 constexpr std::string_view kHelp =
     "Carries a modification of an IL assembler listing over onto a new release.\r\n"
@@ -54,7 +59,12 @@ constexpr std::string_view kHelp =
     "  --merge-bodies  merge a method that both the mod and the new release\r\n"
     "                  changed, where their changes do not touch, instead of\r\n"
     "                  rejecting it as a collision (logged with a WARN line).\r\n"
-    "Options may stand before, between or after the paths; \"--\" ends them.\r\n"
+    "  --verbose       after the summary, list each change carried, in the order\r\n"
+    "                  of the log (\"Applied: Method Player::Hit\", \"Added:\",\r\n"
+    "                  \"Merged:\", \"Carried:\" for a class carried whole).\r\n"
+    "  -h, --help      print this help; --version prints the version.\r\n"
+    "Every argument that begins with \"-\" is an option, wherever it stands, and an\r\n"
+    "unknown one is refused; after \"--\" every argument is a path.\r\n"
     "\r\n"
     "Changes that cannot be applied are logged as FAIL lines in <output> with\r\n"
     "\".il\" replaced by \".log\" (or \".log\" appended), and the rejected chunks are\r\n"
@@ -92,7 +102,12 @@ constexpr std::string_view kHelp =
     "  WARN: Method X was removed in C!     nothing: the mod left it alone\r\n"
     "  WARN: Method X already exists in C!  nothing: C has the same new member\r\n"
     "  WARN: Method X already has the mod's change in C!\r\n"
-    "                                       nothing: C made the same change\r\n";
+    "                                       nothing: C made the same change\r\n"
+    "\r\n"
+    "Exit status: 0 when every change of the mod was carried (WARN lines\r\n"
+    "allowed), 2 when the output was written but the log has FAIL lines, 1 when\r\n"
+    "the run could not be done (usage, an input that cannot be opened or read,\r\n"
+    "the output not written).\r\n";
 
 void Say(std::string_view text) {
   std::fwrite(text.data(), 1, text.size(), stdout);
@@ -180,7 +195,7 @@ Listings ReadListings(const std::string& pathA, const std::string& pathB, const 
 }
 
 int Graft(const std::string& pathA, const std::string& pathB, const std::string& pathC,
-          const std::string& outputPath, const MergeOptions& options) {
+          const std::string& outputPath, const MergeOptions& options, bool verbose) {
   for (const std::string* path : {&pathA, &pathB, &pathC}) {
     if (!CanOpenForReading(*path)) {
       int error = errno;
@@ -246,28 +261,28 @@ int Graft(const std::string& pathA, const std::string& pathB, const std::string&
   }
   Say(" Done!\r\n");
   Say(Summary(report.patchedCount, report.failedCount));
+  if (verbose) Say(report.carriedLines);
   Say(ClosingLines(report, options, kept));
-  return 0;
+  // A script that re-grafts a mod tells a complete graft from one that left
+  // changes out by the status alone.
+  return report.failLines > 0 ? kStatusWrittenWithFailures : 0;
 }
 
 }  // namespace
 
 int Run(int argc, char** argv) {
-  if (argc == 2) {
-    std::string_view option = argv[1];
-    if (option == "--help" || option == "-h") {
-      Say({kUsage, "\r\n", kHelp});
-      return 0;
-    }
-    if (option == "--version") {
-      Say({"ilgraft ", ILGRAFT_VERSION, "\r\n"});
-      return 0;
-    }
-  }
   CommandLine line = ParseCommandLine(argc, argv);
+  if (line.help) {
+    Say({kUsage, "\r\n", kHelp});
+    return 0;
+  }
   if (line.unknownOption) {
     Say({"Unknown option ", *line.unknownOption, "\r\n", kUsage});
     return 1;
+  }
+  if (line.version) {
+    Say({"ilgraft ", ILGRAFT_VERSION, "\r\n"});
+    return 0;
   }
   if (line.paths.size() < 4) {
     Say(kUsage);
@@ -275,7 +290,7 @@ int Run(int argc, char** argv) {
   }
   try {
     return Graft(std::string(line.paths[0]), std::string(line.paths[1]), std::string(line.paths[2]),
-                 std::string(line.paths[3]), line.options);
+                 std::string(line.paths[3]), line.options, line.verbose);
   } catch (const ReadError& error) {
     Say(error.message);
   } catch (const std::bad_alloc&) {

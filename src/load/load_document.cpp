@@ -2,6 +2,7 @@
 
 #include "chunks/side_by_side.h"
 #include "load/crlf_conversion.h"
+#include "load/text_encoding.h"
 #include "listing/read_error.h"
 #include "listing/read_file.h"
 
@@ -20,6 +21,9 @@ bool HoldsCompiledAssembly(const std::string& path) { return RegularFileBeginsWi
 std::unique_ptr<DocumentChunk> ParseListingFile(std::string path, ByteBuffer contents) {
   if (contents.view().starts_with(kCompiledAssemblyStart)) {
     throw ReadError{"FATAL ERROR: " + path + " is a compiled assembly, not a listing; disassemble it first!\n"};
+  }
+  if (IsUtf16Text(contents.view())) {
+    throw ReadError{"FATAL ERROR: " + path + " is UTF-16 text; save the listing as UTF-8 (ildasm /UTF8) and run again!\n"};
   }
   // A text editor may begin the file with a UTF-8 byte order mark. It is no
   // part of the listing, and left in place it would hide the keyword of the

@@ -7,7 +7,7 @@
 #include "listing/parse_document.h"
 
 // Reads the contents of a listing file as a user hands it over: a compiled
-// assembly is refused (ReadError), and a listing whose lines end mostly in LF
+// assembly and UTF-16 text are refused (ReadError), and a listing whose lines end mostly in LF
 // alone is read as its conversion to CR LF line ends.
 std::unique_ptr<DocumentChunk> ParseListingFile(std::string path, ByteBuffer contents);
 

@@ -13,8 +13,7 @@ void Reject(Report& report, const Chunk& chunk) {
 
 void CarryNewClass(const ClassChunk& n, DocumentChunk& c, Report& report) {
   if (Chunk* copy = Splice(n, c)) {
-    report.carried.push_back({&n, copy, true});
-    ++report.patchedCount;
+    report.Carried(CarriedAs::Whole, n, copy);
     return;
   }
   report.Log({"FAIL: Class ", n.name.view(), " couldn't be spliced!\r\n"});
@@ -33,8 +32,7 @@ void CarryNewNestedClass(const ClassChunk& b, const ClassChunk& n, ClassChunk& c
     return;
   }
   if (Chunk* copy = Splice(n, c, AnchorSearch::NearestNeighbour)) {
-    report.carried.push_back({&n, copy, true});
-    ++report.patchedCount;
+    report.Carried(CarriedAs::Whole, n, copy);
     return;
   }
   report.Log({"FAIL: Class ", b.name.view(), "/", n.name.view(), " couldn't be spliced!\r\n"});

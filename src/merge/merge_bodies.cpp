@@ -381,8 +381,7 @@ bool MergeBodiesWithRelease(const MethodChunk& original, const MethodChunk& mod,
       return true;
     case BodyMerge::Merged:
       report.Log({"WARN: ", MemberLabel(mod), " merged with the release's own changes; check it!\r\n"});
-      report.carried.push_back({&mod, &release, false});
-      ++report.patchedCount;
+      report.Carried(CarriedAs::Merged, mod, &release);
       return true;
   }
   return false;

@@ -39,7 +39,7 @@ void MergeHeader(const ClassChunk& a, const ClassChunk& b, ClassChunk* c, Report
   if (!modChangedExtends || (c && SameText(c->extendsText, b.extendsText))) return;
   if (c && SameText(a.extendsText, c->extendsText)) {
     c->extendsText = b.extendsText;
-    ++report.patchedCount;
+    report.Carried(CarriedAs::Applied, b, nullptr);
   } else {
     report.Log({"FAIL: Implementations & Extends for ", b.name.view(), " cannot be patched!\r\n"});
     ++report.failedCount;
@@ -116,8 +116,7 @@ void MergeNewMember(Member& n, ClassChunk* c, Report& report, const MergeOptions
     }
     if (TakesReleasesValue<Member>(n, nullptr, *c, report)) return;
     if (Chunk* copy = Splice(n, *c, options.carryNew ? AnchorSearch::NearestNeighbour : AnchorSearch::Predecessor)) {
-      report.carried.push_back({&n, copy, true});
-      ++report.patchedCount;
+      report.Carried(CarriedAs::Added, n, copy);
       return;
     }
     // Placed after its nearest earlier neighbour instead, it would have gone in.
@@ -166,8 +165,7 @@ void MergeMember(const ClassChunk* a, Member& n, ClassChunk* c, Report& report, 
     if (TakesReleasesValue(n, release, *c, report)) return;
     release->Assign(n);
     if constexpr (isMethod) release->maxStack = std::max(release->maxStack, kMaxStackFloor);
-    report.carried.push_back({&n, release, false});
-    ++report.patchedCount;
+    report.Carried(CarriedAs::Applied, n, release);
     return;
   }
   // The release made the mod's change itself: nothing to apply, and no failure.

@@ -25,6 +25,13 @@ void Report::Log(std::initializer_list<std::string_view> pieces) {
   for (std::string_view piece : pieces) logFile.Put(piece);
 }
 
+void Report::Carried(CarriedAs how, const Chunk& mod, const Chunk* output) {
+  static constexpr std::string_view kWords[] = {"Applied: ", "Added: ", "Merged: ", "Carried: "};
+  if (output) carried.push_back({&mod, output, how == CarriedAs::Added || how == CarriedAs::Whole});
+  ++patchedCount;
+  carriedLines.append(kWords[static_cast<int>(how)]).append(MemberLabel(mod)).append("\r\n");
+}
+
 void LogCollision(Report& report, const Chunk& member) {
   report.Log({"FAIL: ", MemberLabel(member), " has a collision!\r\n"});
 }

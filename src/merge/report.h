@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -16,6 +17,11 @@ struct CarriedChunk {
   const Chunk* output;
   bool added;
 };
+
+// How a change of the mod came into the output, as the console's list of
+// carried changes names it: its member overwritten, a new member spliced in,
+// merged with the release's own change, a class carried whole.
+enum class CarriedAs { Applied, Added, Merged, Whole };
 
 // Where the merge reports: the log (one FAIL or WARN line per event), the
 // reject file (one record per rejected chunk), the diff file (what the mod
@@ -41,11 +47,19 @@ struct Report {
   // Methods changed by both the mod and the release.
   int methodCollisions = 0;
   std::vector<CarriedChunk> carried;
+  // One line per change counted in patchedCount, in the order carried, as
+  // "Applied: Method Player::Hit\r\n".
+  std::string carriedLines;
   // The mod's chunks written to the reject file, in that order.
   std::vector<const Chunk*> rejected;
 
   // Writes one log line made of these pieces; the last one carries the line end.
   void Log(std::initializer_list<std::string_view> pieces);
+
+  // Counts a change of the mod that the run carried: `mod` is the mod's
+  // chunk, `output` what the output now holds of it (null for a change of a
+  // class header, which brings no code for the check to follow).
+  void Carried(CarriedAs how, const Chunk& mod, const Chunk* output);
 };
 
 // The log line of a class or member of the mod that collides with the

@@ -27,15 +27,18 @@ python3 "$here/cut_bodies.py" mod.il cut.il || fail "could not cut the bodies"
 python3 "$here/cut_bodies.py" mod.il removed.il "${removed[@]}" || fail "could not cut the bodies"
 check_lines='refers to .*, which the output lacks!$\|was carried, but .*, which uses it, was not!$'
 
-"$ilgraft" cut.il mod.il cut.il out.il > console.txt || fail "ilgraft failed: $(cat console.txt)"
+# Status 2 where the log names a failure: the output is written all the same.
+"$ilgraft" cut.il mod.il cut.il out.il > console.txt
+status=$?
+[ "$status" = 0 ] || [ "$status" = 2 ] || fail "ilgraft failed: $(cat console.txt)"
 grep -q 'Chunks Patched' console.txt || fail "nothing was carried: $(cat console.txt)"
 if [ -f out.log ] && grep "$check_lines" out.log > alarms.txt; then
   head -20 alarms.txt
   fail "$(wc -l < alarms.txt) false alarms"
 fi
 
-"$ilgraft" cut.il mod.il removed.il out-removed.il > console-removed.txt ||
-  fail "ilgraft failed: $(cat console-removed.txt)"
+"$ilgraft" cut.il mod.il removed.il out-removed.il > console-removed.txt
+[ "$?" = 2 ] || fail "ilgraft did not end with status 2 after naming what the output lacks: $(cat console-removed.txt)"
 grep "$check_lines" out-removed.log | sed 's/.* refers to \(.*\), which the output lacks!$/\1/' |
   sort -u > named.txt
 for name in "${removed[@]}"; do

@@ -187,7 +187,11 @@ same_as_mod_by_hand() {
 graft_and_run() {  # line-end filter of the output
   "$ilgraft" "${options[@]}" a.il b.il c.il out.il > console.txt
   status=$?
-  [ "$status" = 0 ] || { cat -A console.txt; fail "ilgraft exit status $status in $PWD"; }
+  # 2 exactly when the log names a change that was not carried.
+  local expected_status=0
+  [ -f out.log ] && grep -q '^FAIL: ' out.log && expected_status=2
+  [ "$status" = "$expected_status" ] ||
+    { cat -A console.txt; fail "ilgraft exit status $status in $PWD, expected $expected_status"; }
   compare console.txt cat
   compare out.log "$1"
   compare out.rej "$1"

@@ -35,6 +35,23 @@ for place in a b c; do
   expect_files a.il b.il c.il
 done
 
+# --- UTF-16 text -------------------------------------------------------------
+# A listing saved as UTF-16, in either byte order, with or without a byte order
+# mark: refused where it is read, as a compiled assembly is; nothing is created.
+utf16='is UTF-16 text; save the listing as UTF-8 (ildasm /UTF8) and run again!\n'
+for encoding in UTF-16LE UTF-16BE; do
+  for mark in "" "\xEF\xBB\xBF"; do
+    begin "$encoding listing${mark:+ with a byte order mark}"
+    for name in a b; do cp "$fixtures/small.il" "$run/$name.il"; done
+    # iconv turns the UTF-8 byte order mark into UTF-16's.
+    { printf "$mark"; cat "$fixtures/small.il"; } | iconv -f UTF-8 -t "$encoding" > "$run/c.il"
+    graft a.il b.il c.il out.il
+    expect_status 1
+    expect_console "Reading a.il... Done.\r\nReading b.il... Done.\r\nReading c.il...FATAL ERROR: c.il $utf16"
+    expect_files a.il b.il c.il
+  done
+done
+
 # Named as the output, it is refused before anything is read, and kept.
 begin "compiled assembly as the output"
 for name in a b c; do cp "$fixtures/small.il" "$run/$name.il"; done
@@ -56,7 +73,7 @@ cp "$fixtures/small.il" "$run/a.il"
 cp "$fixtures/small_mod.il" "$run/b.il"
 cp "$fixtures/garbage.bin" "$run/c.il"
 graft a.il b.il c.il out.il
-expect_status 0
+expect_status 2
 expect_same "$fixtures/garbage.bin" "$run/out.il"
 grep -q "Chunks FAILED:" "$scratch/console" || fail "the mod's changes were not reported as failed"
 

@@ -38,7 +38,7 @@ graft() {
   status=$?
   if [ "$status" -eq 124 ]; then
     fail "ilgraft $* did not finish within 300 s"
-  elif [ "$status" -gt 1 ]; then
+  elif [ "$status" -gt 2 ]; then
     fail "ilgraft $* ended with status $status"
   fi
   if [ -s "$scratch/stderr" ]; then

@@ -28,7 +28,7 @@ expected_for() {  # style of C, expected file
 
 expect_results() {  # case folder, style of C
   local name
-  expect_status 0
+  expect_status "$(cat "$1/expected/status")"
   expect_same "$1/expected/console.txt" "$scratch/console"
   for name in out.il out.log out.rej; do
     if [ -f "$1/expected/$name" ]; then

@@ -125,15 +125,17 @@ expect_earlier_files "$run"
 expect_files a.il b.il c.il out.il out.log out.rej out.diff
 
 cp "$small" "$scratch/small.il"
-for setup in "collision:out.il out.log out.rej out.diff" "small:out.il"; do
-  begin "second run that succeeds, release ${setup%%:*}"
-  inputs "$small_mod" "$scratch/${setup%%:*}.il"
+# release:status:files left; a collision is logged, so its run ends with 2.
+for setup in "collision:2:out.il out.log out.rej out.diff" "small:0:out.il"; do
+  IFS=: read -r release expected_status left <<< "$setup"
+  begin "second run that succeeds, release $release"
+  inputs "$small_mod" "$scratch/$release.il"
   earlier_files "$run"
   graft a.il b.il c.il out.il
-  expect_status 0
+  expect_status "$expected_status"
   # shellcheck disable=SC2086
-  expect_files a.il b.il c.il ${setup#*:}
-  for name in ${setup#*:}; do
+  expect_files a.il b.il c.il $left
+  for name in $left; do
     cmp -s "$earlier/$name" "$run/$name" && fail "$name was not replaced"
   done
 done

@@ -31,7 +31,8 @@ inputs() {
 begin "the earlier run"
 inputs "$collision"
 graft a.il b.il c.il out.il
-expect_status 0
+# The collision is logged as a FAIL line.
+expect_status 2
 mkdir "$scratch/earlier"
 cp "$run/out.il" "$run/out.log" "$run/out.rej" "$run/out.diff" "$scratch/earlier/"
 
@@ -81,7 +82,7 @@ cp "$scratch/earlier/"* "$run/"
 start_until "Writing out.il..." --ignore-signal=HUP && kill -s HUP "$pid"
 wait "$pid"
 status=$?
-expect_status 0
+expect_status 2
 expect_files a.il b.il c.il out.il out.log out.rej out.diff
 expect_same "$scratch/earlier/out.log" "$run/out.log"
 cmp -s "$scratch/earlier/out.il" "$run/out.il" && fail "the output was not replaced"

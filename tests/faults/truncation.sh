@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Cuts a real listing (fixtures/small.il: Small.cs compiled with mcs and
 # disassembled) after every byte and grafts the mod fixtures/small_mod.il
-# onto each cut. Every cut must either graft (status 0, the output written,
-# nothing else left) or stop with the reader's fatal message for the cut
+# onto each cut. Every cut must either graft (status 0, or 2 when the log
+# names a failure; the output written, nothing else left) or stop with the reader's fatal message for the cut
 # listing (status 1, nothing written); never a crash, a hang or another
 # message. The sweep must meet every kind of end-of-file inside a construct
 # that the listing holds. TRUNCATION_STEP=n cuts only after every n-th byte
@@ -27,14 +27,17 @@ for ((cut = 0; cut <= ${#text}; cut += step)); do
   printf '%s' "${text:0:cut}" > "$run/c.il"
   (cd "$run" && exec "$ilgraft" a.il b.il c.il out.il > "$scratch/console" 2> "$scratch/stderr")
   status=$?
-  [ "$status" -le 1 ] || fail "status $status"
+  [ "$status" -le 2 ] || fail "status $status"
   [ -s "$scratch/stderr" ] && fail "standard error: $(head -c 2000 "$scratch/stderr")"
   IFS= read -r -d '' console < "$scratch/console"
   left=("$run"/*)
-  if [ "$status" -eq 0 ]; then
+  if [ "$status" -eq 0 ] || [ "$status" -eq 2 ]; then
     seen[grafted]=1
+    failures=0
+    [ -f "$run/out.log" ] && grep -q '^FAIL: ' "$run/out.log" && failures=2
+    [ "$status" -eq "$failures" ] || fail "status $status, but the log's FAIL lines say $failures"
     [[ "$console" == "$graft_prefix"* ]] || fail "a graft without the output phase: $console"
-    [ -f "$run/out.il" ] || fail "status 0 but no output"
+    [ -f "$run/out.il" ] || fail "status $status but no output"
     for name in "${left[@]##*/}"; do
       case $name in
         a.il | b.il | c.il | out.il | out.log | out.rej) ;;

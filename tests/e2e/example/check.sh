@@ -29,8 +29,11 @@ rm -rf "$scratch"
 mkdir -p "$scratch/examples" "$scratch/build/example" || exit 1
 cp "$root"/examples/*.il "$scratch/examples/" || exit 1
 cd "$scratch" || exit 1
+# The example's mod collides with the release in one method: status 2.
 "$ilgraft" examples/prepatch.il examples/mod.il examples/stockpatched.il build/example/patched.il \
-  > console.txt || fail "ilgraft exit status $?"
+  > console.txt
+status=$?
+[ "$status" = 2 ] || fail "ilgraft exit status $status, expected 2"
 
 if [ "$mode" = graft ]; then
   failed=0

@@ -1,7 +1,16 @@
-// Puts back the `class` and `valuetype` keywords that ikdasm leaves out before
-// the types of other assemblies, so that its listing assembles again:
+// Repairs what ikdasm writes so that Mono's ilasm assembles the listing into
+// the program it was disassembled from:
 //
-//   ikdasm Game.dll | mono TypeKeywords.exe Game.dll [REFERENCE_DIR...] > game.il
+//   ikdasm Game.dll | mono IkdasmRepair.exe Game.dll [REFERENCE_DIR...] > game.il
+//
+// - the `class` and `valuetype` keywords that ikdasm leaves out before the
+//   types of other assemblies are put back, also before the type operand of
+//   an instruction (`isinst`, `box`, ...): one bare `[mscorlib]System.Decimal`
+//   makes Mono's ilasm take Decimal for a class everywhere in the listing;
+// - `\?` in a string literal becomes `?`: ikdasm escapes the question mark,
+//   and Mono's ilasm would keep the backslash;
+// - a member name that Mono's ilasm reserves as a keyword and that ikdasm
+//   writes bare (a field or method named `null`) is quoted.
 //
 // The kind of each type is read from the referenced assemblies' metadata,
 // looked up in the assembly's own folder, then in the REFERENCE_DIRs, then in
@@ -15,13 +24,25 @@ using System.Text;
 using IKVM.Reflection;
 using Type = IKVM.Reflection.Type;
 
-static class TypeKeywords {
-    // Instructions and directives whose operand is a type token, where the
-    // assembler wants a bare name for a type of another assembly.
-    static readonly HashSet<string> TypeTokenWords = new HashSet<string> {
-        "box", "unbox", "unbox.any", "castclass", "isinst", "newarr", "ldtoken",
-        "initobj", "ldobj", "stobj", "cpobj", "sizeof", "mkrefany", "refanyval",
-        "ldelema", "ldelem", "stelem", "constrained.", "catch", "extends", "implements",
+static class IkdasmRepair {
+    // Directives and clauses whose operand is a class name, where the
+    // assembler wants a bare name for a type of another assembly. (The type
+    // operands of instructions take the keyword.)
+    static readonly HashSet<string> ClassNameWords = new HashSet<string> { "catch", "extends", "implements" };
+
+    // The words that Mono's ilasm reserves and ikdasm writes bare as member
+    // names, found by disassembling a field of every keyword's name and
+    // assembling the result.
+    static readonly HashSet<string> BareKeywords = new HashSet<string> {
+        "aggressiveinlining", "beforefieldinit", "blob_object", "byvalstr", "callmostderived", "cil",
+        "famandassem", "famorassem", "forwardref", "fromunmanaged", "hidebysig", "idispatch",
+        "inheritcheck", "initonly", "internalcall", "ldvirtftn", "linkcheck", "lpstruct", "lptstr",
+        "newslot", "noappdomain", "noinlining", "nomachine", "noncasdemand", "noncasinheritance",
+        "noncaslinkdemand", "nooptimization", "noprocess", "notserialized", "null", "nullref",
+        "objectref", "pinvokeimpl", "prejitdeny", "prejitgrant", "preservesig", "private",
+        "privatescope", "public", "readonly", "refany", "reqmin", "reqopt", "reqrefuse", "reqsecobj",
+        "rtspecialname", "safearray", "specialname", "static", "streamed_object", "switch", "syschar",
+        "tbstr", "throw", "typedref", "unmanagedexp", "userdefined", "valuetype", "vararg",
     };
 
     static Universe universe = new Universe();
@@ -32,7 +53,7 @@ static class TypeKeywords {
 
     static int Main(string[] args) {
         if (args.Length < 1) {
-            Console.Error.WriteLine("usage: ikdasm ASSEMBLY | mono TypeKeywords.exe ASSEMBLY [REFERENCE_DIR...]");
+            Console.Error.WriteLine("usage: ikdasm ASSEMBLY | mono IkdasmRepair.exe ASSEMBLY [REFERENCE_DIR...]");
             return 1;
         }
         folders.Add(Path.GetDirectoryName(Path.GetFullPath(args[0])));
@@ -44,20 +65,20 @@ static class TypeKeywords {
 
         var input = new StreamReader(Console.OpenStandardInput(), new UTF8Encoding(false));
         var output = new StreamWriter(Console.OpenStandardOutput(), new UTF8Encoding(false), 1 << 16);
-        bool inClassHeader = false;
+        var state = new LineState();
         var line = new StringBuilder();
         // Lines are read with their own line ends, which ikdasm mixes.
         int c;
         while ((c = input.Read()) >= 0) {
             line.Append((char)c);
             if (c != '\n') continue;
-            output.Write(Repair(line.ToString(), ref inClassHeader));
+            output.Write(Repair(line.ToString(), state));
             line.Clear();
         }
-        if (line.Length > 0) output.Write(Repair(line.ToString(), ref inClassHeader));
+        if (line.Length > 0) output.Write(Repair(line.ToString(), state));
         output.Flush();
         foreach (string name in unknown)
-            Console.Error.WriteLine("type-keywords: " + name + " not found among the referenced assemblies; left without a keyword");
+            Console.Error.WriteLine("ikdasm-repair: " + name + " not found among the referenced assemblies; left without a keyword");
         return unknown.Count == 0 ? 0 : 2;
     }
 
@@ -78,19 +99,34 @@ static class TypeKeywords {
         return assembly;
     }
 
-    static string Repair(string line, ref bool inClassHeader) {
+    // What the lines before tell about the next one.
+    class LineState {
+        public bool inClassHeader;
+        // From `.method` or `.property` to the open brace: where a name
+        // before `(` is the member's.
+        public bool inMemberHeader;
+    }
+
+    static string Repair(string line, LineState state) {
         string trimmed = line.TrimStart();
-        if (trimmed.StartsWith(".class ")) inClassHeader = true;
-        else if (trimmed.StartsWith("{")) inClassHeader = false;
-        if (line.IndexOf('[') < 0) return line;
+        if (trimmed.StartsWith(".class ")) state.inClassHeader = true;
+        if (trimmed.StartsWith(".method ") || trimmed.StartsWith(".property ")) state.inMemberHeader = true;
+        if (trimmed.StartsWith("{")) state.inClassHeader = state.inMemberHeader = false;
+        // In these, the last word before any `=` or `at` is the member's name.
+        bool namedLast = trimmed.StartsWith(".field ") || trimmed.StartsWith(".event ");
 
         var result = new StringBuilder(line.Length + 16);
         int parens = 0;
+        bool pastName = false;
         for (int i = 0; i < line.Length; i++) {
             char c = line[i];
-            if (c == '"') {  // a string literal: copied as it is
+            if (c == '"') {
+                i = CopyStringLiteral(line, i, result);
+                continue;
+            }
+            if (c == '\'') {  // a quoted name: copied as it is
                 int end = i + 1;
-                while (end < line.Length && line[end] != '"') end += line[end] == '\\' ? 2 : 1;
+                while (end < line.Length && line[end] != '\'') end += line[end] == '\\' ? 2 : 1;
                 end = Math.Min(end, line.Length - 1);
                 result.Append(line, i, end - i + 1);
                 i = end;
@@ -102,18 +138,79 @@ static class TypeKeywords {
             }
             if (c == '(') parens++;
             if (c == ')') parens--;
+            if (c == '=') pastName = true;
             int nameEnd;
             string assembly, type;
             if (c == '[' && ReadReference(line, i, out assembly, out type, out nameEnd)) {
-                string keyword = KeywordFor(line, result, i, nameEnd, assembly, type, inClassHeader && parens == 0);
+                string keyword = KeywordFor(line, result, i, nameEnd, assembly, type, state.inClassHeader && parens == 0);
                 if (keyword != null) result.Append(keyword).Append(' ');
                 result.Append(line, i, nameEnd - i);
                 i = nameEnd - 1;
                 continue;
             }
+            if (char.IsLetter(c) || c == '_') {
+                int end = WordEnd(line, i);
+                string word = line.Substring(i, end - i);
+                if (word == "at") pastName = true;
+                bool name = (result.Length >= 2 && result[result.Length - 1] == ':' && result[result.Length - 2] == ':') ||
+                    (state.inMemberHeader && word != "pinvokeimpl" && ParametersFollow(line, end)) ||
+                    (namedLast && !pastName && NameEnds(line, end));
+                if (name && BareKeywords.Contains(word)) result.Append('\'').Append(word).Append('\'');
+                else result.Append(word);
+                i = end - 1;
+                continue;
+            }
             result.Append(c);
         }
         return result.ToString();
+    }
+
+    // Copies the string literal that begins at `start` with `\?` made `?`;
+    // answers where it ends.
+    static int CopyStringLiteral(string line, int start, StringBuilder result) {
+        result.Append('"');
+        int i = start + 1;
+        for (; i < line.Length && line[i] != '"'; i++) {
+            if (line[i] == '\\' && i + 1 < line.Length) {
+                if (line[i + 1] != '?') result.Append('\\');
+                result.Append(line[++i]);
+            } else {
+                result.Append(line[i]);
+            }
+        }
+        if (i < line.Length) result.Append('"');
+        return Math.Min(i, line.Length - 1);
+    }
+
+    static int WordEnd(string line, int start) {
+        int end = start;
+        while (end < line.Length && (char.IsLetterOrDigit(line[end]) || "_$@?`.".IndexOf(line[end]) >= 0)) end++;
+        return end;
+    }
+
+    // Whether a parameter list (after any generic parameters) follows `at`.
+    static bool ParametersFollow(string line, int at) {
+        int i = SkipSpaces(line, at);
+        if (i < line.Length && line[i] == '<') {
+            for (int depth = 0; i < line.Length; i++) {
+                if (line[i] == '<') depth++;
+                if (line[i] == '>' && --depth == 0) break;
+            }
+            i = SkipSpaces(line, i + 1);
+        }
+        return i < line.Length && line[i] == '(';
+    }
+
+    // Whether the line's name ends at `at`: nothing but its value or its
+    // data label follows.
+    static bool NameEnds(string line, int at) {
+        string rest = line.Substring(at).Trim();
+        return rest.Length == 0 || rest.StartsWith("=") || rest.StartsWith("at ") || rest.StartsWith("//");
+    }
+
+    static int SkipSpaces(string line, int i) {
+        while (i < line.Length && (line[i] == ' ' || line[i] == '\t')) i++;
+        return i;
     }
 
     // Reads `[Assembly]Namespace.Name/Nested` at `start`; `end` is just past
@@ -158,7 +255,7 @@ static class TypeKeywords {
         if (!generic) {
             // The owner of a member, and places that take a type token: bare.
             if (end + 1 < line.Length && line[end] == ':' && line[end + 1] == ':') return null;
-            if (classHeaderTypeSpec || TypeTokenWords.Contains(previous)) return null;
+            if (classHeaderTypeSpec || ClassNameWords.Contains(previous)) return null;
             if (previous.EndsWith("modreq(") || previous.EndsWith("modopt(") || previous.EndsWith("{")) return null;
             if (line.TrimStart().StartsWith(".event ")) return null;
         }
