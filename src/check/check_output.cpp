@@ -5,26 +5,15 @@
 #include <unordered_set>
 #include <vector>
 
+#include "check/calls_made_virtual.h"
+#include "check/changed_constants.h"
 #include "check/declared_member.h"
+#include "check/missing_implementations.h"
 #include "check/output_declarations.h"
 #include "listing/class_chunk.h"
 #include "merge/member_label.h"
 
 namespace {
-
-using MemberReferenceVisit = std::function<void(const Chunk& member, const CodeReference& reference)>;
-
-// Every reference of the chunk's code, with the member whose code makes it:
-// the chunk itself, or one inside a class carried whole.
-void ForEachMemberReference(const Chunk& chunk, const MemberReferenceVisit& visit) {
-  if (chunk.Kind() == ChunkKind::Class) {
-    for (const Chunk* child = static_cast<const ClassChunk&>(chunk).first; child; child = child->next) {
-      ForEachMemberReference(*child, visit);
-    }
-    return;
-  }
-  ForEachCodeReference(chunk, [&](const CodeReference& reference) { visit(chunk, reference); });
-}
 
 void ReportUnresolved(const Chunk& carried, OutputDeclarations& declarations, Report& report) {
   const Chunk* member = nullptr;
@@ -122,10 +111,13 @@ class AdditionUses {
 
 }  // namespace
 
-void CheckOutput(const DocumentChunk& output, Report& report) {
+void CheckOutput(const DocumentChunk& original, const DocumentChunk& output, Report& report) {
   if (report.carried.empty()) return;
   OutputDeclarations declarations(output);
   for (const CarriedChunk& carried : report.carried) ReportUnresolved(*carried.output, declarations, report);
+  ReportCallsMadeVirtual(declarations, original, report);
+  ReportMissingImplementations(declarations, report);
+  ReportChangedConstants(original, output, report);
 
   AdditionUses uses(report);
   if (uses.empty()) return;

@@ -26,6 +26,8 @@ ikdasm "$assembly" > mod.il && [ -s mod.il ] || fail "could not disassemble $ass
 python3 "$here/cut_bodies.py" mod.il cut.il || fail "could not cut the bodies"
 python3 "$here/cut_bodies.py" mod.il removed.il "${removed[@]}" || fail "could not cut the bodies"
 check_lines='refers to .*, which the output lacks!$\|was carried, but .*, which uses it, was not!$'
+check_lines+='\|calls .* directly, which the new release made virtual!$\|lacks .*, which .* declares in the new release!$'
+check_lines+='\|may hold the old value of .* in the new release)!$'
 
 "$ilgraft" cut.il mod.il cut.il out.il > console.txt || fail "ilgraft failed: $(cat console.txt)"
 grep -q 'Chunks Patched' console.txt || fail "nothing was carried: $(cat console.txt)"
