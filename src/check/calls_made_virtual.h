@@ -1,5 +1,12 @@
 #pragma once
 
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
 #include "check/output_declarations.h"
 #include "chunks/document_chunk.h"
 #include "merge/report.h"
@@ -13,4 +20,24 @@
 // not final, in a type that is not sealed in the output, and not virtual
 // or final in the original. A call that the original also made to an
 // overridable method (a call of the base class's version) is left alone.
-void ReportCallsMadeVirtual(OutputDeclarations& output, const DocumentChunk& original, Report& report);
+class CallsMadeVirtual {
+ public:
+  CallsMadeVirtual(OutputDeclarations& output, const DocumentChunk& original);
+
+  // Notes a reference that the code of a carried chunk makes; `from` is the
+  // member whose code makes it.
+  void Note(const Chunk& from, const CodeReference& reference);
+  // Logs what was noted for the carried chunk, and forgets it.
+  void ReportFor(const CarriedChunk& carried, Report& report);
+
+ private:
+  bool MadeVirtual(const CodeReference& call);
+
+  OutputDeclarations& output_;
+  const DocumentChunk& originalListing_;
+  // Read only when a call gets this far.
+  std::optional<OutputDeclarations> original_;
+  std::unordered_map<std::string, bool> answers_;
+  std::vector<std::pair<const Chunk*, CodeReference>> found_;
+  std::unordered_set<std::string> named_;
+};

@@ -102,12 +102,7 @@ void AddIfChanged(const FieldChunk& before, const ClassChunk& releaseClass, cons
   constants.push_back(std::move(constant));
 }
 
-bool IsLiteral(const FieldChunk& field) {
-  for (std::string_view word : TopLevelWords(field.declaration.view())) {
-    if (word == "literal") return true;
-  }
-  return false;
-}
+bool IsLiteral(const FieldChunk& field) { return HasWord(field.declaration.view(), "literal"); }
 
 void CollectChanged(const ClassChunk& before, const ClassChunk& release, std::vector<Constant>& constants) {
   std::string owner;

@@ -15,20 +15,25 @@
 
 namespace {
 
-void ReportUnresolved(const Chunk& carried, OutputDeclarations& declarations, Report& report) {
+// Reads the carried chunk's references once, for what does not resolve and
+// for the direct calls.
+void ReportUnresolved(const CarriedChunk& carried, OutputDeclarations& declarations, CallsMadeVirtual& calls,
+                      Report& report) {
   const Chunk* member = nullptr;
   std::unordered_set<std::string> named;
-  ForEachMemberReference(carried, [&](const Chunk& from, const CodeReference& reference) {
+  ForEachMemberReference(*carried.output, [&](const Chunk& from, const CodeReference& reference) {
     if (&from != member) {
       member = &from;
       named.clear();
     }
+    calls.Note(from, reference);
     if (declarations.Resolve(reference) != OutputDeclarations::Answer::Missing) return;
     std::string label = reference.Label();
     if (!named.insert(label).second) return;
     report.Log({"FAIL: ", MemberLabel(from), " refers to ", label, ", which the output lacks!\r\n"});
     ++report.failedCount;
   });
+  calls.ReportFor(carried, report);
 }
 
 // A member or class that the mod added and the run carried.
@@ -114,8 +119,8 @@ class AdditionUses {
 void CheckOutput(const DocumentChunk& original, const DocumentChunk& output, Report& report) {
   if (report.carried.empty()) return;
   OutputDeclarations declarations(output);
-  for (const CarriedChunk& carried : report.carried) ReportUnresolved(*carried.output, declarations, report);
-  ReportCallsMadeVirtual(declarations, original, report);
+  CallsMadeVirtual calls(declarations, original);
+  for (const CarriedChunk& carried : report.carried) ReportUnresolved(carried, declarations, calls, report);
   ReportMissingImplementations(declarations, report);
   ReportChangedConstants(original, output, report);
 

@@ -15,7 +15,7 @@
 //   that stores into it, since a field that nothing sets keeps its zero).
 // - what the release changed about what carried code uses, against the
 //   original (`original`, listing A): a direct call of a method it made
-//   virtual (ReportCallsMadeVirtual), a method that an interface or abstract
+//   virtual (CallsMadeVirtual), a method that an interface or abstract
 //   class gained and a class lacks (ReportMissingImplementations), a
 //   constant whose old value the code holds (ReportChangedConstants).
 // The carried chunks stay in the output. What the check cannot read with

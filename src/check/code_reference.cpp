@@ -96,7 +96,8 @@ std::optional<CodeReference> ReadOperand(std::string_view operand, Operand kind)
       return ReadMemberReference(operand, CodeReference::Kind::Method);
     case Operand::Call: {
       auto reference = ReadMemberReference(operand, CodeReference::Kind::Method);
-      if (reference) reference->direct = true;
+      // A static method has no override to pass over.
+      if (reference) reference->direct = Trimmed(operand).starts_with("instance ");
       return reference;
     }
     case Operand::Field:

@@ -20,8 +20,8 @@ struct CodeReference {
   std::optional<std::string> parameters;
   // Whether the code stores into the field or takes its address.
   bool writes = false;
-  // Whether the code calls the method by "call", which does not look for
-  // an override, rather than by "callvirt".
+  // Whether the code calls an instance method by "call", which does not
+  // look for an override, rather than by "callvirt".
   bool direct = false;
   // Whether it is an ".override" line: the method that the code's method
   // implements.

@@ -95,15 +95,10 @@ std::string ClassPath(const ClassChunk& type) {
 
 bool MethodHasWord(std::string_view signature, std::string_view word) {
   auto parts = FindMethodParts(signature);
-  if (!parts) return false;
-  std::vector<std::string_view> words = TopLevelWords(signature.substr(0, parts->nameBegin));
-  return std::find(words.begin(), words.end(), word) != words.end();
+  return parts && HasWord(signature.substr(0, parts->nameBegin), word);
 }
 
-bool ClassHasWord(const ClassChunk& type, std::string_view word) {
-  std::vector<std::string_view> words = TopLevelWords(type.attributes.view());
-  return std::find(words.begin(), words.end(), word) != words.end();
-}
+bool ClassHasWord(const ClassChunk& type, std::string_view word) { return HasWord(type.attributes.view(), word); }
 
 BaseClass ReadBaseClass(std::string_view extendsText) {
   std::vector<std::string_view> words = TopLevelWords(extendsText);

@@ -1,6 +1,8 @@
 #include "check/missing_implementations.h"
 
+#include <optional>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -53,82 +55,106 @@ bool IsAbstract(const MethodChunk& method) {
   return MethodHasWord(signature, "abstract") && !MethodHasWord(signature, "static");
 }
 
-// What a class and its base classes implement, and its abstract base
-// classes.
-struct Implementations {
-  std::unordered_set<std::string> names;
-  std::vector<const ClassChunk*> abstractBases;
-};
+// What classes implement and declare abstract, read once per class: a base
+// class is asked about for each class that extends it.
+class Implementations {
+ public:
+  explicit Implementations(OutputDeclarations& output) : output_(output) {}
 
-void AddImplemented(const ClassChunk& type, Implementations& found) {
-  for (const Chunk* child = type.first; child; child = child->next) {
-    if (child->Kind() != ChunkKind::Method) continue;
-    const auto& method = static_cast<const MethodChunk&>(*child);
-    if (!IsAbstract(method)) {
-      if (auto name = MethodName(method)) found.names.insert(std::move(*name));
+  void Judge(const ClassChunk& type, Report& report) {
+    if (ClassHasWord(type, "interface") || ClassHasWord(type, "abstract")) return;
+    auto chain = Chain(type);
+    if (!chain) return;
+    std::vector<const ClassChunk*> declarers;
+    for (const std::string& name : OwnInterfaces(type.extendsText.view())) {
+      if (const std::vector<const ClassChunk*>* classes = output_.Classes(name)) {
+        for (const ClassChunk* declared : *classes) {
+          if (ClassHasWord(*declared, "interface")) declarers.push_back(declared);
+        }
+      }
     }
-    ForEachOverride(method, [&](const CodeReference& reference) { found.names.insert(reference.name); });
-  }
-}
-
-// None when a base class is not the output's own or not declared: what it
-// implements is not known.
-std::optional<Implementations> ReadImplementations(const ClassChunk& type, OutputDeclarations& output) {
-  Implementations found;
-  std::vector<const ClassChunk*> level{&type};
-  for (int step = 0; step < kMaxBaseClasses; ++step) {
-    for (const ClassChunk* declared : level) {
-      AddImplemented(*declared, found);
-      if (declared != &type && ClassHasWord(*declared, "abstract")) found.abstractBases.push_back(declared);
+    for (const ClassChunk* base : *chain) {
+      if (base != &type && ClassHasWord(*base, "abstract")) declarers.push_back(base);
     }
-    BaseClass base = ReadBaseClass(level.front()->extendsText.view());
-    switch (base.kind) {
-      case BaseClass::Kind::None:
-      case BaseClass::Kind::ObjectLike:
-        return found;
-      case BaseClass::Kind::OtherAssembly:
-        return std::nullopt;
-      case BaseClass::Kind::Own: {
-        const std::vector<const ClassChunk*>* classes = output.Classes(base.name);
-        if (!classes) return std::nullopt;
-        level = *classes;
-        break;
+    std::unordered_set<std::string> named;
+    for (const ClassChunk* declarer : declarers) {
+      std::string declarerName = ClassPath(*declarer);
+      for (const std::string& name : AbstractOf(*declarer)) {
+        if (Implemented(*chain, name) || !named.insert(name + ' ' + declarerName).second) continue;
+        report.Log({"FAIL: ", MemberLabel(type), " lacks ", name, ", which ", declarerName,
+                    " declares in the new release!\r\n"});
+        ++report.failedCount;
       }
     }
   }
-  return std::nullopt;
-}
 
-void ReportLacking(const ClassChunk& type, const ClassChunk& declarer, const Implementations& found,
-                   std::unordered_set<std::string>& named, Report& report) {
-  std::string declarerName = ClassPath(declarer);
-  for (const Chunk* child = declarer.first; child; child = child->next) {
-    if (child->Kind() != ChunkKind::Method) continue;
-    const auto& method = static_cast<const MethodChunk&>(*child);
-    if (!IsAbstract(method)) continue;
-    auto name = MethodName(method);
-    if (!name || found.names.contains(*name) || !named.insert(*name + ' ' + declarerName).second) continue;
-    report.Log({"FAIL: ", MemberLabel(type), " lacks ", *name, ", which ", declarerName, " declares in the new release!\r\n"});
-    ++report.failedCount;
+ private:
+  // The class and its base classes; none when a base class is not the
+  // output's own or not declared: what it implements is not known.
+  std::optional<std::vector<const ClassChunk*>> Chain(const ClassChunk& type) {
+    std::vector<const ClassChunk*> chain{&type};
+    const ClassChunk* level = &type;
+    for (int step = 0; step < kMaxBaseClasses; ++step) {
+      BaseClass base = ReadBaseClass(level->extendsText.view());
+      switch (base.kind) {
+        case BaseClass::Kind::None:
+        case BaseClass::Kind::ObjectLike:
+          return chain;
+        case BaseClass::Kind::OtherAssembly:
+          return std::nullopt;
+        case BaseClass::Kind::Own: {
+          const std::vector<const ClassChunk*>* classes = output_.Classes(base.name);
+          if (!classes) return std::nullopt;
+          chain.insert(chain.end(), classes->begin(), classes->end());
+          level = classes->front();
+          break;
+        }
+      }
+    }
+    return std::nullopt;
   }
-}
+
+  bool Implemented(const std::vector<const ClassChunk*>& chain, const std::string& name) {
+    for (const ClassChunk* type : chain) {
+      if (NamesOf(*type).contains(name)) return true;
+    }
+    return false;
+  }
+
+  // The names of a class's methods that are not abstract, and those that
+  // its ".override" lines name.
+  const std::unordered_set<std::string>& NamesOf(const ClassChunk& type) {
+    auto [found, added] = names_.try_emplace(&type);
+    if (!added) return found->second;
+    for (const Chunk* child = type.first; child; child = child->next) {
+      if (child->Kind() != ChunkKind::Method) continue;
+      const auto& method = static_cast<const MethodChunk&>(*child);
+      if (!IsAbstract(method)) {
+        if (auto name = MethodName(method)) found->second.insert(std::move(*name));
+      }
+      ForEachOverride(method, [&](const CodeReference& reference) { found->second.insert(reference.name); });
+    }
+    return found->second;
+  }
+
+  const std::vector<std::string>& AbstractOf(const ClassChunk& type) {
+    auto [found, added] = abstract_.try_emplace(&type);
+    if (!added) return found->second;
+    for (const Chunk* child = type.first; child; child = child->next) {
+      if (child->Kind() != ChunkKind::Method || !IsAbstract(static_cast<const MethodChunk&>(*child))) continue;
+      if (auto name = MethodName(static_cast<const MethodChunk&>(*child))) found->second.push_back(std::move(*name));
+    }
+    return found->second;
+  }
+
+  OutputDeclarations& output_;
+  std::unordered_map<const ClassChunk*, std::unordered_set<std::string>> names_;
+  std::unordered_map<const ClassChunk*, std::vector<std::string>> abstract_;
+};
 
 }  // namespace
 
 void ReportMissingImplementations(OutputDeclarations& output, Report& report) {
-  for (const ClassChunk* type : ClassesCarriedInto(report)) {
-    if (ClassHasWord(*type, "interface") || ClassHasWord(*type, "abstract")) continue;
-    std::vector<std::string> interfaces = OwnInterfaces(type->extendsText.view());
-    auto found = ReadImplementations(*type, output);
-    if (!found) continue;
-    std::unordered_set<std::string> named;
-    for (const std::string& name : interfaces) {
-      const std::vector<const ClassChunk*>* classes = output.Classes(name);
-      if (!classes) continue;
-      for (const ClassChunk* declared : *classes) {
-        if (ClassHasWord(*declared, "interface")) ReportLacking(*type, *declared, *found, named, report);
-      }
-    }
-    for (const ClassChunk* base : found->abstractBases) ReportLacking(*type, *base, *found, named, report);
-  }
+  Implementations implementations(output);
+  for (const ClassChunk* type : ClassesCarriedInto(report)) implementations.Judge(*type, report);
 }
