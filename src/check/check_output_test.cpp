@@ -150,23 +150,30 @@ TEST(CheckOutput, NamesCarriedCodeThatHoldsAConstantsOldValue) {
                 Class("public auto ansi Console", "extends [mscorlib]System.Object", more));
   };
   struct Case {
-    std::string_view name, signature, code, expected;
+    std::string_view name, before, after, signature, code, expected;
   };
   const Case cases[] = {
-      {"an enum value shifted", "static bool IsRefresh(valuetype Action a)", "IL_0001:  ldc.i4.s   10",
+      {"an enum value shifted", "0x0000000A", "0x0000000B", "static bool IsRefresh(valuetype Action a)",
+       "IL_0001:  ldc.i4.s   10",
        "FAIL: Method Console::Probe may hold the old value of Action::Refresh (int32(0x0000000A) in the original, "
        "int32(0x0000000B) in the new release)!\r\n"},
-      {"a const string folded into a longer one", "static string Banner(class Script script)",
+      {"flags loaded in hexadecimal", "0x00008FEF", "0x00018FEF", "static valuetype Action Preset()",
+       "IL_0000:  ldc.i4     0x8fef",
+       "FAIL: Method Console::Probe may hold the old value of Action::Refresh (int32(0x00008FEF) in the original, "
+       "int32(0x00018FEF) in the new release)!\r\n"},
+      {"a const string folded into a longer one", "0x0000000A", "0x0000000B", "static string Banner(class Script script)",
        "IL_0000:  ldstr      \"MoonSharp 1.7.0.0 [Lua 5.2]\"",
        "FAIL: Method Console::Probe may hold the old value of Script::VERSION (\"1.7.0.0\" in the original, "
        "\"1.8.0.0\" in the new release)!\r\n"},
-      {"the number, but not the class", "static int32 Count()", "IL_0001:  ldc.i4.s   10", ""},
-      {"the class, but not the number", "static bool IsRefresh(valuetype Action a)", "IL_0001:  ldc.i4.s   11", ""},
+      {"the number, but not the class", "0x0000000A", "0x0000000B", "static int32 Count()", "IL_0001:  ldc.i4.s   10",
+       ""},
+      {"the class, but not the number", "0x0000000A", "0x0000000B", "static bool IsRefresh(valuetype Action a)",
+       "IL_0001:  ldc.i4.s   11", ""},
   };
   for (const Case& c : cases) {
     std::string probe = Method("Console::Probe", c.signature, c.code);
-    EXPECT_EQ(CheckedLog(listing("0x0000000A", "1.7.0.0", ""), listing("0x0000000A", "1.7.0.0", probe),
-                         listing("0x0000000B", "1.8.0.0", "")),
+    EXPECT_EQ(CheckedLog(listing(c.before, "1.7.0.0", ""), listing(c.before, "1.7.0.0", probe),
+                         listing(c.after, "1.8.0.0", "")),
               c.expected)
         << c.name;
   }
