@@ -17,7 +17,7 @@ namespace {
 
 // Reads the carried chunk's references once, for what does not resolve and
 // for the direct calls.
-void ReportUnresolved(const CarriedChunk& carried, OutputDeclarations& declarations, CallsMadeVirtual& calls,
+void CheckReferences(const CarriedChunk& carried, OutputDeclarations& declarations, CallsMadeVirtual& calls,
                       Report& report) {
   const Chunk* member = nullptr;
   std::unordered_set<std::string> named;
@@ -120,7 +120,7 @@ void CheckOutput(const DocumentChunk& original, const DocumentChunk& output, Rep
   if (report.carried.empty()) return;
   OutputDeclarations declarations(output);
   CallsMadeVirtual calls(declarations, original);
-  for (const CarriedChunk& carried : report.carried) ReportUnresolved(carried, declarations, calls, report);
+  for (const CarriedChunk& carried : report.carried) CheckReferences(carried, declarations, calls, report);
   ReportMissingImplementations(declarations, report);
   ReportChangedConstants(original, output, report);
 
