@@ -85,10 +85,14 @@ std::optional<Number> InitializerNumber(std::string_view value) {
   return std::nullopt;
 }
 
+// The output's chunks that the run carried from the mod: a value there is
+// the mod's, not the release's.
+using FromMod = std::unordered_set<const Chunk*>;
+
 void AddIfChanged(const FieldChunk& before, const ClassChunk& releaseClass, const std::string& owner,
-                  std::vector<Constant>& constants) {
+                  const FromMod& fromMod, std::vector<Constant>& constants) {
   const Chunk* found = releaseClass.FindChild(before);
-  if (!found || found->Kind() != ChunkKind::Field) return;
+  if (!found || found->Kind() != ChunkKind::Field || fromMod.contains(found)) return;
   std::string_view was = Trimmed(before.initializer.view());
   std::string_view now = Trimmed(static_cast<const FieldChunk&>(*found).initializer.view());
   if (was.empty() || now.empty() || was == now) return;
@@ -104,27 +108,32 @@ void AddIfChanged(const FieldChunk& before, const ClassChunk& releaseClass, cons
 
 bool IsLiteral(const FieldChunk& field) { return HasWord(field.declaration.view(), "literal"); }
 
-void CollectChanged(const ClassChunk& before, const ClassChunk& release, std::vector<Constant>& constants) {
+void CollectChanged(const ClassChunk& before, const ClassChunk& release, const FromMod& fromMod,
+                    std::vector<Constant>& constants) {
   std::string owner;
   for (const Chunk* child = before.first; child; child = child->next) {
     if (child->Kind() == ChunkKind::Field && IsLiteral(static_cast<const FieldChunk&>(*child))) {
       if (owner.empty()) owner = ClassPath(before);
-      AddIfChanged(static_cast<const FieldChunk&>(*child), release, owner, constants);
+      AddIfChanged(static_cast<const FieldChunk&>(*child), release, owner, fromMod, constants);
     } else if (child->Kind() == ChunkKind::Class) {
       const Chunk* nested = release.FindChild(*child);
       if (nested && nested->Kind() == ChunkKind::Class) {
-        CollectChanged(static_cast<const ClassChunk&>(*child), static_cast<const ClassChunk&>(*nested), constants);
+        CollectChanged(static_cast<const ClassChunk&>(*child), static_cast<const ClassChunk&>(*nested), fromMod,
+                       constants);
       }
     }
   }
 }
 
-std::vector<Constant> ChangedConstants(const DocumentChunk& original, const DocumentChunk& output) {
+std::vector<Constant> ChangedConstants(const DocumentChunk& original, const DocumentChunk& output,
+                                       const Report& report) {
+  FromMod fromMod;
+  for (const CarriedChunk& carried : report.carried) fromMod.insert(carried.output);
   std::vector<Constant> constants;
   for (const Chunk* chunk = original.first; chunk; chunk = chunk->next) {
     if (chunk->Kind() != ChunkKind::Class) continue;
     const auto& before = static_cast<const ClassChunk&>(*chunk);
-    if (const ClassChunk* release = output.FindClass(before)) CollectChanged(before, *release, constants);
+    if (const ClassChunk* release = output.FindClass(before)) CollectChanged(before, *release, fromMod, constants);
   }
   return constants;
 }
@@ -256,7 +265,7 @@ class ConstantUses {
 }  // namespace
 
 void ReportChangedConstants(const DocumentChunk& original, const DocumentChunk& output, Report& report) {
-  ConstantUses uses(ChangedConstants(original, output));
+  ConstantUses uses(ChangedConstants(original, output, report));
   if (uses.empty()) return;
   for (const CarriedChunk& carried : report.carried) uses.NameHolders(*carried.output, report);
 }

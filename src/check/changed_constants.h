@@ -10,7 +10,7 @@
 // hold the old value of <CLASS::NAME> (<original's value> in the original,
 // <release's value> in the new release)!" once per carried member and
 // literal field that the original and the output both declare with
-// different values, where the member refers to the field's class (belongs
+// different values (the output's not carried from the mod), where the member refers to the field's class (belongs
 // to it, or names it in its signature, locals or code) and holds the
 // original's value: an integer that it loads by ldc, or a string within the
 // text of an ldstr. The member stays carried: the line says what to check.

@@ -177,6 +177,11 @@ TEST(CheckOutput, NamesCarriedCodeThatHoldsAConstantsOldValue) {
               c.expected)
         << c.name;
   }
+  // A constant that the mod changed itself, and its code with it.
+  std::string modsProbe = Method("Console::Probe", "static bool IsRefresh(valuetype Action a)", "IL_0001:  ldc.i4.s   10");
+  EXPECT_EQ(CheckedLog(listing("0x0000000A", "1.7.0.0", ""), listing("0x0000000B", "1.7.0.0", modsProbe),
+                       listing("0x0000000A", "1.7.0.0", "")),
+            "");
   // A constant that the release kept.
   std::string holder = Method("Console::Probe", "static bool IsRefresh(valuetype Action a)", "IL_0001:  ldc.i4.s   10");
   EXPECT_EQ(CheckedLog(listing("0x0000000A", "1.7.0.0", ""), listing("0x0000000A", "1.7.0.0", holder),
