@@ -1,6 +1,7 @@
 #include "check/calls_made_virtual.h"
 
 #include "check/declared_member.h"
+#include "listing/method_chunk.h"
 #include "merge/member_label.h"
 
 namespace {
@@ -14,14 +15,27 @@ std::string CallKey(const CodeReference& call) { return call.Label() + '(' + cal
 
 }  // namespace
 
-CallsMadeVirtual::CallsMadeVirtual(OutputDeclarations& output, const DocumentChunk& original)
-    : output_(output), originalListing_(original) {}
+CallsMadeVirtual::CallsMadeVirtual(OutputDeclarations& output, const DocumentChunk& original, const Report& report)
+    : output_(output), originalListing_(original), report_(report) {}
+
+bool CallsMadeVirtual::CarriedFromMod(std::string_view signature) {
+  if (!carriedSignatures_) {
+    carriedSignatures_.emplace();
+    for (const CarriedChunk& carried : report_.carried) {
+      if (carried.output->Kind() == ChunkKind::Method) {
+        carriedSignatures_->insert(static_cast<const MethodChunk&>(*carried.output).rawSignature.view().data());
+      }
+    }
+  }
+  return carriedSignatures_->contains(signature.data());
+}
 
 bool CallsMadeVirtual::MadeVirtual(const CodeReference& call) {
   auto [known, added] = answers_.try_emplace(CallKey(call), false);
   if (!added) return known->second;
   auto now = output_.FindMethod(call);
-  if (!now || now->sealedType || !Overridable(now->signature)) return false;
+  // A method that the mod made overridable itself is the mod's change.
+  if (!now || now->sealedType || !Overridable(now->signature) || CarriedFromMod(now->signature)) return false;
   if (!original_) original_.emplace(originalListing_);
   auto before = original_->FindMethod(call);
   known->second = before && !Overridable(before->signature);

@@ -119,7 +119,7 @@ class AdditionUses {
 void CheckOutput(const DocumentChunk& original, const DocumentChunk& output, Report& report) {
   if (report.carried.empty()) return;
   OutputDeclarations declarations(output);
-  CallsMadeVirtual calls(declarations, original);
+  CallsMadeVirtual calls(declarations, original, report);
   for (const CarriedChunk& carried : report.carried) CheckReferences(carried, declarations, calls, report);
   ReportMissingImplementations(declarations, report);
   ReportChangedConstants(original, output, report);

@@ -34,16 +34,19 @@ std::string Class(std::string_view header, std::string_view extends, const std::
 
 TEST(CheckOutput, NamesADirectCallOfAMethodTheReleaseMadeOverridable) {
   struct Case {
-    std::string_view name, original, release, opcode, releaseClass, expected;
+    std::string_view name, original, mod, release, opcode, releaseClass, expected;
   };
   const std::string_view line = "FAIL: Method Map::Wipe calls Map::Initialize directly, which the new release made virtual!\r\n";
+  const std::string_view virtualFinal = "newslot virtual final", virtualOnly = "newslot virtual";
   const Case cases[] = {
-      {"final made overridable", "newslot virtual final", "newslot virtual", "call", "public auto ansi", line},
-      {"plain made virtual", "", "newslot virtual", "call", "public auto ansi", line},
-      {"callvirt finds the override", "newslot virtual final", "newslot virtual", "callvirt", "public auto ansi", ""},
-      {"still final", "newslot virtual final", "newslot virtual final", "call", "public auto ansi", ""},
-      {"a base call, overridable before", "newslot virtual", "newslot virtual", "call", "public auto ansi", ""},
-      {"sealed class", "newslot virtual final", "newslot virtual", "call", "public auto ansi sealed", ""},
+      {"final made overridable", virtualFinal, virtualFinal, virtualOnly, "call", "public auto ansi", line},
+      {"plain made virtual", "", "", virtualOnly, "call", "public auto ansi", line},
+      {"callvirt finds the override", virtualFinal, virtualFinal, virtualOnly, "callvirt", "public auto ansi", ""},
+      {"still final", virtualFinal, virtualFinal, virtualFinal, "call", "public auto ansi", ""},
+      {"a base call, overridable before", virtualOnly, virtualOnly, virtualOnly, "call", "public auto ansi", ""},
+      {"sealed class", virtualFinal, virtualFinal, virtualOnly, "call", "public auto ansi sealed", ""},
+      // The mod made it overridable itself, and the release kept it.
+      {"made overridable by the mod", virtualFinal, virtualOnly, virtualFinal, "call", "public auto ansi", ""},
   };
   for (const Case& c : cases) {
     auto map = [&](std::string_view header, std::string_view attributes, const std::string& more) {
@@ -53,7 +56,7 @@ TEST(CheckOutput, NamesADirectCallOfAMethodTheReleaseMadeOverridable) {
     std::string wipe = Method("Map::Wipe", "instance void  Wipe()",
                               "IL_0000:  " + std::string(c.opcode) + "   instance void Map::Initialize(int32)");
     std::string a = map("public auto ansi", c.original, "");
-    std::string b = map("public auto ansi", c.original, wipe);
+    std::string b = map("public auto ansi", c.mod, wipe);
     std::string release = map(c.releaseClass, c.release, "");
     EXPECT_EQ(CheckedLog(a, b, release), c.expected) << c.name;
   }
