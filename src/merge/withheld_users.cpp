@@ -112,6 +112,10 @@ bool WithheldUsers::WithholdOrphans(const ClassChunk& b, const Report& trial) {
     const Chunk& thing = *carried.mod;
     if (!carried.added || !IsCompilerGeneratedName(DeclaredName(thing))) continue;
     NameChange reference = ReferenceTo(thing);
+    // Only a thing that withheld code uses is looked for in the whole class.
+    bool usedByWithheld = false;
+    for (const auto& [user, reason] : withheld_) usedByWithheld = usedByWithheld || Mentions(*user, reference);
+    if (!usedByWithheld) continue;
     const Chunk* firstUser = nullptr;
     bool allWithheld = true;
     ForEachCode(b, [&](const Chunk& user) {
