@@ -5,41 +5,35 @@
 #include <unordered_set>
 #include <vector>
 
+#include "check/calls_made_virtual.h"
+#include "check/changed_constants.h"
 #include "check/declared_member.h"
+#include "check/missing_implementations.h"
 #include "check/output_declarations.h"
 #include "listing/class_chunk.h"
 #include "merge/member_label.h"
 
 namespace {
 
-using MemberReferenceVisit = std::function<void(const Chunk& member, const CodeReference& reference)>;
-
-// Every reference of the chunk's code, with the member whose code makes it:
-// the chunk itself, or one inside a class carried whole.
-void ForEachMemberReference(const Chunk& chunk, const MemberReferenceVisit& visit) {
-  if (chunk.Kind() == ChunkKind::Class) {
-    for (const Chunk* child = static_cast<const ClassChunk&>(chunk).first; child; child = child->next) {
-      ForEachMemberReference(*child, visit);
-    }
-    return;
-  }
-  ForEachCodeReference(chunk, [&](const CodeReference& reference) { visit(chunk, reference); });
-}
-
-void ReportUnresolved(const Chunk& carried, OutputDeclarations& declarations, Report& report) {
+// Reads the carried chunk's references once, for what does not resolve and
+// for the direct calls.
+void CheckReferences(const CarriedChunk& carried, OutputDeclarations& declarations, CallsMadeVirtual& calls,
+                      Report& report) {
   const Chunk* member = nullptr;
   std::unordered_set<std::string> named;
-  ForEachMemberReference(carried, [&](const Chunk& from, const CodeReference& reference) {
+  ForEachMemberReference(*carried.output, [&](const Chunk& from, const CodeReference& reference) {
     if (&from != member) {
       member = &from;
       named.clear();
     }
+    calls.Note(from, reference);
     if (declarations.Resolve(reference) != OutputDeclarations::Answer::Missing) return;
     std::string label = reference.Label();
     if (!named.insert(label).second) return;
     report.Log({"FAIL: ", MemberLabel(from), " refers to ", label, ", which the output lacks!\r\n"});
     ++report.failedCount;
   });
+  calls.ReportFor(carried, report);
 }
 
 // A member or class that the mod added and the run carried.
@@ -122,10 +116,13 @@ class AdditionUses {
 
 }  // namespace
 
-void CheckOutput(const DocumentChunk& output, Report& report) {
+void CheckOutput(const DocumentChunk& original, const DocumentChunk& output, Report& report) {
   if (report.carried.empty()) return;
   OutputDeclarations declarations(output);
-  for (const CarriedChunk& carried : report.carried) ReportUnresolved(*carried.output, declarations, report);
+  CallsMadeVirtual calls(declarations, original, report);
+  for (const CarriedChunk& carried : report.carried) CheckReferences(carried, declarations, calls, report);
+  ReportMissingImplementations(declarations, report);
+  ReportChangedConstants(original, output, report);
 
   AdditionUses uses(report);
   if (uses.empty()) return;

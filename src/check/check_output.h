@@ -13,6 +13,11 @@
 //   not!", once per member the mod added and the run carried when every
 //   chunk of the mod that uses it was rejected (for a field: every chunk
 //   that stores into it, since a field that nothing sets keeps its zero).
+// - what the release changed about what carried code uses, against the
+//   original (`original`, listing A): a direct call of a method it made
+//   virtual (CallsMadeVirtual), a method that an interface or abstract
+//   class gained and a class lacks (ReportMissingImplementations), a
+//   constant whose old value the code holds (ReportChangedConstants).
 // The carried chunks stay in the output. What the check cannot read with
 // certainty it leaves alone. Only the report changes.
-void CheckOutput(const DocumentChunk& output, Report& report);
+void CheckOutput(const DocumentChunk& original, const DocumentChunk& output, Report& report);

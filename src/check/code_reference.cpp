@@ -5,11 +5,12 @@
 
 #include "check/il_words.h"
 #include "listing/accessor_block_chunk.h"
+#include "listing/class_chunk.h"
 #include "listing/method_chunk.h"
 
 namespace {
 
-enum class Operand { Method, Field, FieldStore, Type, Token, Override };
+enum class Operand { Method, Call, Field, FieldStore, Type, Token, Override };
 
 struct Instruction {
   std::string_view opcode;
@@ -17,7 +18,7 @@ struct Instruction {
 };
 
 constexpr std::array<Instruction, 27> kInstructions{{
-    {"call", Operand::Method},      {"callvirt", Operand::Method},     {"newobj", Operand::Method},
+    {"call", Operand::Call},        {"callvirt", Operand::Method},     {"newobj", Operand::Method},
     {"ldftn", Operand::Method},     {"ldvirtftn", Operand::Method},    {"jmp", Operand::Method},
     {"ldfld", Operand::Field},      {"ldflda", Operand::FieldStore},   {"stfld", Operand::FieldStore},
     {"ldsfld", Operand::Field},     {"ldsflda", Operand::FieldStore},  {"stsfld", Operand::FieldStore},
@@ -93,6 +94,12 @@ std::optional<CodeReference> ReadOperand(std::string_view operand, Operand kind)
   switch (kind) {
     case Operand::Method:
       return ReadMemberReference(operand, CodeReference::Kind::Method);
+    case Operand::Call: {
+      auto reference = ReadMemberReference(operand, CodeReference::Kind::Method);
+      // A static method has no override to pass over.
+      if (reference) reference->direct = Trimmed(operand).starts_with("instance ");
+      return reference;
+    }
     case Operand::Field:
       return ReadMemberReference(operand, CodeReference::Kind::Field);
     case Operand::FieldStore: {
@@ -114,13 +121,15 @@ std::optional<CodeReference> ReadOperand(std::string_view operand, Operand kind)
     }
     case Operand::Override: {
       std::vector<std::string_view> words = TopLevelWords(operand);
+      std::optional<CodeReference> reference;
       if (!words.empty() && words[0] == "method") {
-        return ReadMemberReference(operand.substr(operand.find("method") + 6), CodeReference::Kind::Method);
+        reference = ReadMemberReference(operand.substr(operand.find("method") + 6), CodeReference::Kind::Method);
+      } else if (words.size() == 1) {
+        // The short form names the method without its signature.
+        reference = ReadMemberReference(operand, CodeReference::Kind::Field);
+        if (reference) reference->kind = CodeReference::Kind::Method;
       }
-      // The short form names the method without its signature.
-      if (words.size() != 1) return std::nullopt;
-      auto reference = ReadMemberReference(operand, CodeReference::Kind::Field);
-      if (reference) reference->kind = CodeReference::Kind::Method;
+      if (reference) reference->overrides = true;
       return reference;
     }
   }
@@ -238,4 +247,20 @@ void ForEachCodeReference(const Chunk& chunk, const std::function<void(const Cod
     default:
       return;
   }
+}
+
+void ForEachMemberReference(const Chunk& chunk, const MemberReferenceVisit& visit) {
+  if (chunk.Kind() == ChunkKind::Class) {
+    for (const Chunk* child = static_cast<const ClassChunk&>(chunk).first; child; child = child->next) {
+      ForEachMemberReference(*child, visit);
+    }
+    return;
+  }
+  ForEachCodeReference(chunk, [&](const CodeReference& reference) { visit(chunk, reference); });
+}
+
+void ForEachOverride(const MethodChunk& method, const std::function<void(const CodeReference&)>& visit) {
+  ScanLines(method.headText.view(), [&](const CodeReference& reference) {
+    if (reference.overrides) visit(reference);
+  });
 }

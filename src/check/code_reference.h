@@ -20,6 +20,12 @@ struct CodeReference {
   std::optional<std::string> parameters;
   // Whether the code stores into the field or takes its address.
   bool writes = false;
+  // Whether the code calls an instance method by "call", which does not
+  // look for an override, rather than by "callvirt".
+  bool direct = false;
+  // Whether it is an ".override" line: the method that the code's method
+  // implements.
+  bool overrides = false;
 
   static CodeReference ToType(std::string type) {
     CodeReference reference;
@@ -55,3 +61,15 @@ std::optional<CodeReference> ReadTypeReference(std::string_view operand);
 // instructions of a method body, its ".override" lines, and the accessor
 // lines of a property or event. Other chunks make none.
 void ForEachCodeReference(const Chunk& chunk, const std::function<void(const CodeReference&)>& visit);
+
+class MethodChunk;
+
+// The methods that a method's ".override" lines name, which stand before
+// its code: only its head is read.
+void ForEachOverride(const MethodChunk& method, const std::function<void(const CodeReference&)>& visit);
+
+using MemberReferenceVisit = std::function<void(const Chunk& member, const CodeReference& reference)>;
+
+// Every reference of the chunk's code, with the member whose code makes it:
+// the chunk itself, or one inside a class carried whole.
+void ForEachMemberReference(const Chunk& chunk, const MemberReferenceVisit& visit);

@@ -9,16 +9,6 @@
 
 namespace {
 
-// The definition path of a class: its enclosing classes' names and its own,
-// joined by "/".
-std::string ClassPath(const ClassChunk& type) {
-  std::string own = ClassName(type);
-  if (type.parent && type.parent->Kind() == ChunkKind::Class) {
-    return ClassPath(static_cast<const ClassChunk&>(*type.parent)) + "/" + own;
-  }
-  return own;
-}
-
 // Where the parameter list of a signature begins and ends: the last
 // parenthesised group at top level (attribute words such as pinvokeimpl(...)
 // and a return type's marshal(...) come before the name, the implementation
@@ -94,6 +84,56 @@ std::optional<MethodParts> FindMethodParts(std::string_view signature) {
 }
 
 }  // namespace
+
+std::string ClassPath(const ClassChunk& type) {
+  std::string own = ClassName(type);
+  if (type.parent && type.parent->Kind() == ChunkKind::Class) {
+    return ClassPath(static_cast<const ClassChunk&>(*type.parent)) + "/" + own;
+  }
+  return own;
+}
+
+bool MethodHasWord(std::string_view signature, std::string_view word) {
+  auto parts = FindMethodParts(signature);
+  return parts && HasWord(signature.substr(0, parts->nameBegin), word);
+}
+
+bool ClassHasWord(const ClassChunk& type, std::string_view word) { return HasWord(type.attributes.view(), word); }
+
+BaseClass ReadBaseClass(std::string_view extendsText) {
+  std::vector<std::string_view> words = TopLevelWords(extendsText);
+  for (size_t i = 0; i + 1 < words.size(); ++i) {
+    if (words[i] != "extends") continue;
+    std::string_view base = words[i + 1];
+    if ((base == "class" || base == "valuetype") && i + 2 < words.size()) base = words[i + 2];
+    if (base.starts_with('[')) {
+      std::string_view unqualified = base.substr(base.find(']') + 1);
+      bool objectLike = unqualified == "System.Object" || unqualified == "System.ValueType";
+      return {objectLike ? BaseClass::Kind::ObjectLike : BaseClass::Kind::OtherAssembly, {}};
+    }
+    return {BaseClass::Kind::Own, DefinitionName(base)};
+  }
+  return {};
+}
+
+std::vector<std::string> OwnInterfaces(std::string_view extendsText) {
+  std::vector<std::string> interfaces;
+  bool listed = false;
+  for (std::string_view word : TopLevelWords(extendsText)) {
+    if (word == "implements") {
+      listed = true;
+      continue;
+    }
+    if (word == "extends") listed = false;
+    if (!listed || word == "class" || word == "valuetype" || word == ",") continue;
+    while (word.ends_with(',')) word.remove_suffix(1);
+    while (word.starts_with(',')) word.remove_prefix(1);
+    if (word.empty() || word.starts_with('[')) continue;
+    std::string name = DefinitionName(word);
+    if (!name.empty()) interfaces.push_back(std::move(name));
+  }
+  return interfaces;
+}
 
 std::optional<std::string_view> MethodNameAsWritten(std::string_view signature) {
   auto parts = FindMethodParts(signature);

@@ -133,6 +133,14 @@ std::vector<std::string_view> TopLevelWords(std::string_view text) {
   return words;
 }
 
+bool HasWord(std::string_view text, std::string_view word) {
+  for (size_t at = text.find(word); at != std::string_view::npos; at = text.find(word, at + 1)) {
+    size_t end = at + word.size();
+    if ((at == 0 || IsSpace(text[at - 1])) && (end == text.size() || IsSpace(text[end]))) return true;
+  }
+  return false;
+}
+
 std::vector<std::string_view> SplitTopLevel(std::string_view text, char separator) {
   std::vector<std::string_view> pieces;
   size_t start = 0;

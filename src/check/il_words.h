@@ -13,6 +13,10 @@
 // The words of `text`, split at top-level white space.
 std::vector<std::string_view> TopLevelWords(std::string_view text);
 
+// Whether `word` stands in `text` between white space (or the text's ends):
+// for attribute words, which stand outside brackets and quotes.
+bool HasWord(std::string_view text, std::string_view word);
+
 // The pieces of `text` between top-level `separator`s, white space kept.
 std::vector<std::string_view> SplitTopLevel(std::string_view text, char separator);
 

@@ -130,22 +130,7 @@ void OutputDeclarations::Read(Type& type, const std::string& name) {
 }
 
 void OutputDeclarations::SetBase(Type& type, std::string_view extendsText) {
-  if (type.base != Base::None) return;
-  std::vector<std::string_view> words = TopLevelWords(extendsText);
-  for (size_t i = 0; i + 1 < words.size(); ++i) {
-    if (words[i] != "extends") continue;
-    std::string_view base = words[i + 1];
-    if ((base == "class" || base == "valuetype") && i + 2 < words.size()) base = words[i + 2];
-    if (base.starts_with('[')) {
-      std::string_view unqualified = base.substr(base.find(']') + 1);
-      bool objectLike = unqualified == "System.Object" || unqualified == "System.ValueType";
-      type.base = objectLike ? Base::ObjectLike : Base::OtherAssembly;
-    } else {
-      type.base = Base::Own;
-      type.baseName = DefinitionName(base);
-    }
-    return;
-  }
+  if (type.base.kind == BaseClass::Kind::None) type.base = ReadBaseClass(extendsText);
 }
 
 void OutputDeclarations::AddMethod(Type& type, std::string_view signature) {
@@ -164,6 +149,7 @@ void OutputDeclarations::IndexMethods(Type& type) {
 
 void OutputDeclarations::ReadClass(Type& type, const std::string& name, const ClassChunk& body) {
   SetBase(type, body.extendsText.view());
+  type.sealed = type.sealed || ClassHasWord(body, "sealed");
   for (const Chunk* child = body.first; child; child = child->next) {
     switch (child->Kind()) {
       case ChunkKind::Method:
@@ -237,15 +223,15 @@ OutputDeclarations::Answer OutputDeclarations::Resolve(const CodeReference& refe
     Read(*type, name);
     Answer declared = Declares(*type, reference, reading);
     if (declared != Answer::Missing || IsConstructor(reference.name)) return declared;
-    switch (type->base) {
-      case Base::None:
+    switch (type->base.kind) {
+      case BaseClass::Kind::None:
         return Answer::Missing;
-      case Base::ObjectLike:
+      case BaseClass::Kind::ObjectLike:
         return IsObjectMember(reference.name) ? Answer::Found : Answer::Missing;
-      case Base::OtherAssembly:
+      case BaseClass::Kind::OtherAssembly:
         return Answer::Unknown;
-      case Base::Own:
-        name = type->baseName;
+      case BaseClass::Kind::Own:
+        name = type->base.name;
         type = Find(name, reading, answer);
         // A base class that the output lacks is a fault of its own.
         if (!type) return Answer::Unknown;
@@ -253,4 +239,37 @@ OutputDeclarations::Answer OutputDeclarations::Resolve(const CodeReference& refe
     }
   }
   return Answer::Unknown;
+}
+
+std::optional<OutputDeclarations::FoundMethod> OutputDeclarations::FindMethod(const CodeReference& reference) {
+  if (reference.kind != CodeReference::Kind::Method || !reference.parameters) return std::nullopt;
+  Answer answer;
+  std::string name = reference.type;
+  Type* type = Find(name, Reading::Whole, answer);
+  if (!type) return std::nullopt;
+  Read(*type, name);
+  bool sealed = type->sealed;
+  for (int step = 0; step < kMaxBaseClasses; ++step) {
+    IndexMethods(*type);
+    if (type->unreadable) return std::nullopt;
+    auto [begin, end] = type->methods.equal_range(reference.name);
+    for (auto it = begin; it != end; ++it) {
+      auto declared = ReadMethodDeclaration(it->second);
+      if (!declared || !declared->parameters) return std::nullopt;
+      if (*declared->parameters == *reference.parameters) return FoundMethod{it->second, sealed};
+    }
+    if (IsConstructor(reference.name) || type->base.kind != BaseClass::Kind::Own) return std::nullopt;
+    name = type->base.name;
+    type = Find(name, Reading::Whole, answer);
+    if (!type) return std::nullopt;
+    Read(*type, name);
+  }
+  return std::nullopt;
+}
+
+const std::vector<const ClassChunk*>* OutputDeclarations::Classes(std::string_view name) {
+  Answer answer;
+  Type* type = Find(name, Reading::Partial, answer);
+  if (!type || type->classes.empty()) return nullptr;
+  return &type->classes;
 }

@@ -9,10 +9,12 @@
 #include <vector>
 
 #include "check/code_reference.h"
+#include "check/declared_member.h"
 #include "chunks/document_chunk.h"
 #include "listing/class_chunk.h"
 
-// What the output listing declares, looked up by the names that references
+// What a listing declares (the output's, and for what the release changed,
+// the original's), looked up by the names that references
 // use. The top-level classes are known by name from the start (views of
 // their names, copies only of names that need reading); a class's members and
 // nested classes are read the first time something asks about them, so a
@@ -36,9 +38,20 @@ class OutputDeclarations {
   // a declaration not read with certainty.
   Answer Resolve(const CodeReference& reference);
 
- private:
-  enum class Base { None, Own, ObjectLike, OtherAssembly };
+  // The declaration that a method reference with parameter types resolves
+  // to, in its type or a base class, and whether the type it names is
+  // sealed; none unless found with certainty.
+  struct FoundMethod {
+    std::string_view signature;
+    bool sealedType;
+  };
+  std::optional<FoundMethod> FindMethod(const CodeReference& reference);
 
+  // The classes that declare the type of that definition name ("Outer/Inner"),
+  // several where the listing declares it more than once; null when none.
+  const std::vector<const ClassChunk*>* Classes(std::string_view name);
+
+ private:
   // How much of a type's method signatures a lookup reads. Partial reads
   // only those that hold the name looked for, and its answer stands when it
   // is Found or Unknown. Missing is given only by Whole, which indexes every
@@ -62,8 +75,8 @@ class OutputDeclarations {
     std::vector<std::string_view> unindexed;
     // The method lookups that have read `unindexed`.
     int partialLookups = 0;
-    Base base = Base::None;
-    std::string baseName;
+    BaseClass base;
+    bool sealed = false;
   };
 
   // The type of that definition name ("Outer/Inner"), or null; `answer`

@@ -236,7 +236,7 @@ int Graft(const std::string& pathA, const std::string& pathB, const std::string&
     report.diffFile.UseLfLineEnds();
   }
   MergeDocuments(*listings.a, *listings.b, *listings.c, report, options);
-  CheckOutput(*listings.c, report);
+  CheckOutput(*listings.a, *listings.c, report);
   Say(" Done.\r\n");
   if (std::optional<std::string> failed = CloseReports(files, names, report)) return Fail({*failed});
 

@@ -136,7 +136,9 @@ TEST(LoadListings, CompilerNameClashesAreFoundInALargeClassAsInASmallOne) {
            UsingLambda("Fill", 1, "'<Fill>m__1'") + Lambda("'<Shake>m__0'", "sub") + Lambda("'<Fill>m__1'", "add"),
        "FAIL: Field Bag.'<>f__am$cache0' has a collision!\r\n"
        "WARN: Field Bag.'<>f__am$cache1' already exists in C!\r\n"
+       "FAIL: Method Bag::Weigh uses Field Bag.'<>f__am$cache0', which was not carried!\r\n"
        "WARN: Method Bag::Fill already has the mod's change in C!\r\n"
+       "FAIL: Method Bag::'<Weigh>m__0' is used only by Method Bag::Weigh, which was not carried!\r\n"
        "WARN: Method Bag::'<Fill>m__1' already exists in C!\r\n",
        "WARN: Field Bag.'<>f__am$cache1' already exists in C!\r\n"
        "WARN: Method Bag::Fill already has the mod's change in C!\r\n"
@@ -153,6 +155,7 @@ TEST(LoadListings, CompilerNameClashesAreFoundInALargeClassAsInASmallOne) {
            UsingLambda("Fill", 1, "'<Fill>m__1'") + Plain("Weigh") + Lambda("'<Shake>m__0'", "sub") +
            Lambda("'<Fill>m__1'", "add"),
        "FAIL: Field Bag.'<>f__am$cache1' has a collision!\r\n"
+       "FAIL: Method Bag::Weigh uses Field Bag.'<>f__am$cache1', which was not carried!\r\n"
        "WARN: Method Bag::'<Fill>m__0' was removed in C!\r\n"
        "FAIL: Method Bag::'<Weigh>m__1' couldn't be spliced!\r\n",
        "WARN: Method Bag::'<Fill>m__0' was removed in C!\r\n"

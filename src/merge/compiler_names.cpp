@@ -202,12 +202,16 @@ void ForEachChunk(Chunk& chunk, const Chunk* skip, const std::function<void(Chun
   }
 }
 
+}  // namespace
+
 bool Mentions(const Chunk& chunk, const NameChange& change) {
   bool found = false;
   // The visit only reads.
   ForEachText(const_cast<Chunk&>(chunk), [&](Text& text) { found = found || MentionsIn(text.view(), change); });
   return found;
 }
+
+namespace {
 
 bool Stores(const Chunk& chunk, const NameChange& change) {
   bool found = false;
@@ -340,6 +344,14 @@ constexpr int kMaxNameRounds = 16;
 }  // namespace
 
 bool IsCompilerGeneratedName(std::string_view name) { return name.starts_with("'<"); }
+
+std::string ReferencePath(const ClassChunk& cls) {
+  std::string path(ReferenceName(cls.name.view()));
+  for (const Chunk* at = cls.parent; at && at->Kind() == ChunkKind::Class; at = at->parent) {
+    path = std::string(ReferenceName(static_cast<const ClassChunk&>(*at).name.view())) + "/" + path;
+  }
+  return path;
+}
 
 std::string_view DeclaredName(const Chunk& member) {
   auto afterColons = [](const Text& endName) {

@@ -41,6 +41,14 @@ struct NameChange {
   std::string newName;
 };
 
+// The path of a class as references write it: its enclosing classes' names
+// and its own, joined by "/", generic parameters left out.
+std::string ReferencePath(const ClassChunk& cls);
+
+// Whether a chunk's texts refer to the thing of `change.oldName` (the new
+// name is not looked at).
+bool Mentions(const Chunk& chunk, const NameChange& change);
+
 // `text` with every reference to the renamed thing renamed: a member's
 // "<ownerPath>[<generic arguments>]::<oldName>", a nested class's
 // "<ownerPath>/<oldName>". References to a thing of that name in another

@@ -16,6 +16,7 @@
 #include "merge/member_label.h"
 #include "merge/merge_bodies.h"
 #include "merge/splice.h"
+#include "merge/withheld_users.h"
 
 namespace {
 
@@ -100,6 +101,18 @@ bool TakesReleasesValue(const Member& n, const Member* replaced, const ClassChun
   return false;
 }
 
+// The mod's code that uses a compiler-named thing of the mod that the run
+// does not carry, and such a thing of code not carried, are named, rejected
+// and counted (WithheldUsers).
+bool Withheld(const Chunk& n, Report& report, const MergeOptions& options) {
+  const WithheldUsers::Reason* reason = options.withheldUsers ? options.withheldUsers->Withheld(n) : nullptr;
+  if (!reason) return false;
+  std::string_view relation = reason->onlyUser ? " is used only by " : " uses ";
+  report.Log({"FAIL: ", MemberLabel(n), relation, reason->label, ", which was not carried!\r\n"});
+  Reject(report, n);
+  return true;
+}
+
 template <typename Member>
 void MergeNewMember(Member& n, ClassChunk* c, Report& report, const MergeOptions& options) {
   if (c) {
@@ -129,6 +142,7 @@ void MergeNewMember(Member& n, ClassChunk* c, Report& report, const MergeOptions
 template <typename Member>
 void MergeMember(const ClassChunk* a, Member& n, ClassChunk* c, Report& report, const MergeOptions& options) {
   constexpr bool isMethod = std::is_same_v<Member, MethodChunk>;
+  if (Withheld(n, report, options)) return;
   auto* original = a ? static_cast<const Member*>(a->FindChild(n)) : nullptr;
   if (!original) {
     MergeNewMember(n, c, report, options);
@@ -190,6 +204,7 @@ void MergeMember(const ClassChunk* a, Member& n, ClassChunk* c, Report& report, 
 
 void MergeNestedClass(const ClassChunk* a, ClassChunk& b, ClassChunk& n, ClassChunk* c, Report& report,
                       ClassComparison& comparison, const MergeOptions& options) {
+  if (Withheld(n, report, options)) return;
   auto* original = a ? static_cast<const ClassChunk*>(a->FindChild(n)) : nullptr;
   if (!original) {
     if (options.carryNew && c) {

@@ -7,6 +7,7 @@
 #include "merge/carry_new.h"
 #include "merge/compiler_names.h"
 #include "merge/merge_class.h"
+#include "merge/withheld_users.h"
 #include "listing/assembly_ref_chunk.h"
 #include "listing/class_chunk.h"
 #include "listing/class_comparison.h"
@@ -55,6 +56,9 @@ void MergeClassWithCompilerNames(const ClassChunk* a, ClassChunk& b, ClassChunk*
   clashes.Find(a, b, c, options.carryNew);
   MergeOptions classOptions = options;
   classOptions.compilerNameClashes = &clashes;
+  WithheldUsers withheld;
+  if (c) withheld.Find(a, b, *c, classOptions);
+  classOptions.withheldUsers = &withheld;
   MergeClass(a, b, c, report, comparison, classOptions);
   clashes.ReportCarried(report);
 }

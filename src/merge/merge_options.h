@@ -2,6 +2,7 @@
 
 class CompilerNameClashes;
 class FieldData;
+class WithheldUsers;
 
 // Choices of the user that change what the merge does.
 struct MergeOptions {
@@ -17,4 +18,7 @@ struct MergeOptions {
   bool mergeBodies = false;
   // Compares fields laid over data by the bytes of their data runs.
   const FieldData* fieldData = nullptr;
+  // The mod's code, in the class being merged, that uses a compiler-named
+  // thing of the mod that the run does not carry: rejected, not carried.
+  const WithheldUsers* withheldUsers = nullptr;
 };

@@ -6,9 +6,10 @@
 # ASSEMBLY (a compiled library) is disassembled with ikdasm; its listing is
 # the mod, and the same listing with every method body cut down to "ret" is
 # both the original and the release, so that every method with a body is
-# carried. The log must hold no line of the check. Then the release also
-# lacks the methods REMOVED ("Type::Name" as their closing lines name them):
-# the check must name each of them, and nothing else.
+# carried. The log must hold no line of the check, nor a line of code that
+# uses what was not carried. Then the release also lacks the methods
+# REMOVED ("Type::Name" as their closing lines name them): the check must
+# name each of them, and nothing else.
 # Exits 77 (skipped) when ikdasm, python3 or the assembly is missing.
 set -u -o pipefail
 ilgraft=$1
@@ -26,6 +27,9 @@ ikdasm "$assembly" > mod.il && [ -s mod.il ] || fail "could not disassemble $ass
 python3 "$here/cut_bodies.py" mod.il cut.il || fail "could not cut the bodies"
 python3 "$here/cut_bodies.py" mod.il removed.il "${removed[@]}" || fail "could not cut the bodies"
 check_lines='refers to .*, which the output lacks!$\|was carried, but .*, which uses it, was not!$'
+check_lines+='\|calls .* directly, which the new release made virtual!$\|lacks .*, which .* declares in the new release!$'
+check_lines+='\|may hold the old value of .* in the new release)!$'
+check_lines+='\| uses .*, which was not carried!$\|is used only by .*, which was not carried!$'
 
 # Status 2 where the log names a failure: the output is written all the same.
 "$ilgraft" cut.il mod.il cut.il out.il > console.txt

@@ -1,0 +1,29 @@
+// The compiler copies a constant's value into the code that uses it. The mod
+// adds a banner built from Script.VERSION and a test of the debugger's
+// refresh actions; the release bumps the version and inserts an action
+// before Refresh, which shifts the values after it. The carried code still
+// holds the old values, and the check names each.
+using System;
+
+public enum DebuggerAction { Run, Step, Refresh, HardRefresh }
+
+public static class Script {
+    public const string VERSION = "1.7.0.0";
+
+    public static string Banner() { return "MoonSharp " + VERSION + " - modding console"; }
+
+    public static bool IsRefresh(DebuggerAction action) {
+        return action == DebuggerAction.Refresh || action == DebuggerAction.HardRefresh;
+    }
+}
+
+public class Program {
+    public static void Main() {
+        Console.WriteLine("game");
+        Console.WriteLine(Script.Banner());
+        for (int i = 0; i < 5; i++) {
+            DebuggerAction action = (DebuggerAction)i;
+            Console.WriteLine(action.ToString() + (Script.IsRefresh(action) ? " refreshes" : ""));
+        }
+    }
+}

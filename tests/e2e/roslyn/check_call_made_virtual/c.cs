@@ -1,0 +1,1 @@
+../../check_call_made_virtual/c.cs

@@ -1,0 +1,1 @@
+../../check_constant_changed/c.cs

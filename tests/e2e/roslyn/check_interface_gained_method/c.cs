@@ -1,0 +1,1 @@
+../../check_interface_gained_method/c.cs
