@@ -153,7 +153,7 @@ void MergeMember(const ClassChunk* a, Member& n, ClassChunk* c, Report& report, 
     report.Log({"FAIL: ", MemberLabel(n), " no longer exists in C!\r\n"});
     if constexpr (isMethod) {
       if (original->maxStack != n.maxStack) {
-        report.Log({"FAIL: Method ", n.endName.view(), " has stack size alteration ", Number(original->maxStack),
+        report.Log({"FAIL: Method ", MethodName(n), " has stack size alteration ", Number(original->maxStack),
                     "->", Number(n.maxStack), "!\r\n"});
       }
     }
@@ -182,7 +182,7 @@ void MergeMember(const ClassChunk* a, Member& n, ClassChunk* c, Report& report, 
   if constexpr (isMethod) {
     ++report.methodCollisions;
     if (original->maxStack != n.maxStack || release->maxStack < n.maxStack) {
-      report.Log({"FAIL: Method ", n.endName.view(), " has stack size alteration ", Number(original->maxStack),
+      report.Log({"FAIL: Method ", MethodName(n), " has stack size alteration ", Number(original->maxStack),
                   "(", Number(release->maxStack), ")->", Number(n.maxStack), "!\r\n"});
     }
   }
