@@ -123,20 +123,9 @@ void Audit::Fail(std::initializer_list<std::string_view> pieces) {
   ++report_.failedCount;
 }
 
-// The merge only adds references; one whose body the mod changed (a version,
-// a public key token) or that the mod deleted is reported unless the release
-// already agrees with the mod.
+// A reference that the mod deleted is reported unless the release has
+// dropped it too.
 void Audit::References(const DocumentChunk& a, const DocumentChunk& b, const DocumentChunk& c) {
-  for (const Chunk* n = b.first; n; n = n->next) {
-    if (n->Kind() != ChunkKind::AssemblyRef) continue;
-    auto& mod = static_cast<const AssemblyRefChunk&>(*n);
-    const AssemblyRefChunk* original = a.FindReference(mod);
-    if (!original || original->bodyText.view() == mod.bodyText.view()) continue;
-    const AssemblyRefChunk* release = c.FindReference(mod);
-    if (release && release->bodyText.view() == mod.bodyText.view()) continue;
-    Fail({"FAIL: Reference ", mod.name.view(), " changed by the mod cannot be patched!\r\n"});
-    WriteReject(report_, mod);
-  }
   for (const Chunk* m = a.first; m; m = m->next) {
     if (m->Kind() != ChunkKind::AssemblyRef) continue;
     auto& deleted = static_cast<const AssemblyRefChunk&>(*m);

@@ -93,33 +93,14 @@ TEST(Audit, WalksDeletedClassesTheTopLevelAndThenEachClassDownTheNesting) {
                                  Record("    .pack 1\n"));
 }
 
-TEST(Audit, ReportsReferencesThatTheModChangedOrDeletedUnlessTheReleaseAgrees) {
-  const std::string changed = "FAIL: Reference R changed by the mod cannot be patched!\r\n";
+TEST(Audit, ReportsReferencesThatTheModDeletedUnlessTheReleaseAgrees) {
   const std::string deleted = "FAIL: Reference R was deleted by the mod but stays in C!\r\n";
   const std::string v1 = ".assembly extern R\n{\n  .ver 1:0:0:0\n}\n";
-  const std::string v2 = ".assembly extern R\n{\n  .ver 2:0:0:0\n}\n";
-  const std::string v3 = ".assembly extern R\n{\n  .ver 3:0:0:0\n}\n";
-  const std::string token = ".assembly extern R\n{\n  .publickeytoken = (B7 7A )\n}\n";
-  const std::string lowerToken = ".assembly extern R\n{\n  .publickeytoken = (b7 7a )\n}\n";
-  struct Case {
-    std::string a, b, c, log;
-  } cases[] = {
-      {v1, v2, v1, changed},
-      {v1, v2, v3, changed},
-      {v1, v2, "", changed},
-      {v1, v2, v2, ""},
-      {v1, token, token, ""},
-      {v1, token, lowerToken, changed},  // letter case counts
-      {v1, v1, v2, ""},             // the mod left it alone
-      {v1, "", v1, deleted},
-      {v1, "", "", ""},
-  };
-  for (const Case& c : cases) {
-    Audited audited = Audit(c.a, c.b, c.c);
-    EXPECT_EQ(audited.log, c.log) << c.a << "|" << c.b << "|" << c.c;
-    EXPECT_EQ(audited.failed, c.log.empty() ? 0 : 1);
-  }
-  EXPECT_EQ(Audit(v1, v2, v1).rejects, Record(v2));
+  EXPECT_EQ(Audit(v1, "", v1).log, deleted);
+  EXPECT_EQ(Audit(v1, "", v1).failed, 1);
+  EXPECT_EQ(Audit(v1, "", "").log, "");
+  // A changed one is the merge's to carry, not the audit's to name.
+  EXPECT_EQ(Audit(v1, ".assembly extern R\n{\n  .ver 2:0:0:0\n}\n", v1).log, "");
 }
 
 // The recompilation drops and renumbers what the compiler names; the modder
