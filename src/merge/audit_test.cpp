@@ -83,14 +83,10 @@ TEST(Audit, WalksDeletedClassesTheTopLevelAndThenEachClassDownTheNesting) {
             "FAIL: Field X.f was deleted by the mod but stays in C!\r\n"
             "FAIL: Property (null) was deleted by the mod but stays in C!\r\n"
             "FAIL: Event X::Changed was deleted by the mod but stays in C!\r\n"
-            "FAIL: Line added by the mod to class X cannot be patched: "
-            ".custom instance void Tag::.ctor() = ( 01 00 00 00 )\r\n"
-            "FAIL: Field Y.y was deleted by the mod but stays in C!\r\n"
-            "FAIL: Line added by the mod to class Y cannot be patched: .pack 1\r\n");
-  EXPECT_EQ(audited.failed, 10);
-  EXPECT_EQ(audited.rejects, Record(".assembly b\n") +
-                                 Record("  .custom instance void Tag::.ctor() = ( 01 00 00 00 )\n") +
-                                 Record("    .pack 1\n"));
+            "FAIL: Field Y.y was deleted by the mod but stays in C!\r\n");
+  EXPECT_EQ(audited.failed, 8);
+  // The lines of a class are the merge's.
+  EXPECT_EQ(audited.rejects, Record(".assembly b\n"));
 }
 
 TEST(Audit, ReportsReferencesThatTheModDeletedUnlessTheReleaseAgrees) {

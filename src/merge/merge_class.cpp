@@ -15,6 +15,7 @@
 #include "merge/max_stack.h"
 #include "merge/member_label.h"
 #include "merge/merge_bodies.h"
+#include "merge/merge_declaration_lines.h"
 #include "merge/splice.h"
 
 namespace {
@@ -219,6 +220,8 @@ void MergeNestedClass(const ClassChunk* a, ClassChunk& b, ClassChunk& n, ClassCh
 void MergeClass(const ClassChunk* a, ClassChunk& b, ClassChunk* c, Report& report, ClassComparison& comparison,
                 const MergeOptions& options) {
   if (a) MergeHeader(*a, b, c, report);
+  MergeDeclarationLines(a ? BodyOf(*a) : DeclarationPlace{}, BodyOf(b), c, c ? BodyOf(*c) : DeclarationPlace{},
+                        "class " + std::string(b.name.view()), report);
   for (Chunk* n = b.first; n; n = n->next) {
     switch (n->Kind()) {
       case ChunkKind::Class:

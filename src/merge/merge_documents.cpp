@@ -7,6 +7,7 @@
 #include "merge/carry_new.h"
 #include "merge/compiler_names.h"
 #include "merge/merge_class.h"
+#include "merge/merge_declaration_lines.h"
 #include "listing/assembly_ref_chunk.h"
 #include "listing/class_chunk.h"
 #include "listing/class_comparison.h"
@@ -158,6 +159,9 @@ void MergeDocuments(const DocumentChunk& a, DocumentChunk& b, DocumentChunk& c, 
         break;
     }
   }
+  DeclarationPlace release = AssemblyBlockOf(c);
+  MergeDeclarationLines(AssemblyBlockOf(a), AssemblyBlockOf(b), release.container ? &c : nullptr, release,
+                        "the assembly", report);
   data.Carry(b, c);
   AuditUncarriedChanges(a, b, c, report);
 }

@@ -141,11 +141,14 @@ TEST(MergeDocuments, ChangesToAClassThatTheReleaseDroppedAreNamed) {
       {Crlf(".class public Old\n       extends Base\n{\n  .size 8\n  .field int32 x\n"
             "  .class nested public M\n  {\n    .pack 4\n    .field int32 m\n  }\n}\n") + keep,
        "FAIL: Line added by the mod to class Old cannot be patched: .size 8\r\n"
-       "FAIL: Line added by the mod to class M cannot be patched: .pack 4\r\n",
-       Crlf("  .size 8\n") + std::string(80, '-') + "\r\n" + Crlf("    .pack 4\n") + std::string(80, '-') + "\r\n"},
-      // The release has the outer class but not the nested one.
-      {old + pack, "FAIL: Line added by the mod to class N cannot be patched: .pack 4\r\n",
-       Crlf("    .pack 4\n") + std::string(80, '-') + "\r\n"},
+       "WARN: Field Old.x was removed in C!\r\nFAIL: Class Old/M no longer exists in C!\r\n",
+       Crlf("  .size 8\n") + std::string(80, '-') + "\r\n" +
+           Crlf("  .class nested public M\n  {\n    .pack 4\n    .field int32 m\n  }\n") + std::string(80, '-') +
+           "\r\n"},
+      // The release has the outer class but not the nested one, which the
+      // record keeps whole.
+      {old + pack, "FAIL: Class Keep/N no longer exists in C!\r\n",
+       Crlf("  .class nested public N\n  {\n    .pack 4\n    .field int32 n\n  }\n") + std::string(80, '-') + "\r\n"},
   };
   for (const Case& c : cases) {
     Merged merged = Merge(old + keep, c.b, Crlf(".class public Keep\n{\n}\n"));

@@ -25,14 +25,27 @@ void Report::Log(std::initializer_list<std::string_view> pieces) {
   for (std::string_view piece : pieces) logFile.Put(piece);
 }
 
+std::string_view ShownLine(std::string_view text) {
+  size_t start = text.find_first_not_of(" \t");
+  text.remove_prefix(start == std::string_view::npos ? text.size() : start);
+  if (text.ends_with('\n')) text.remove_suffix(1);
+  if (text.ends_with('\r')) text.remove_suffix(1);
+  return text;
+}
+
 void LogCollision(Report& report, const Chunk& member) {
   report.Log({"FAIL: ", MemberLabel(member), " has a collision!\r\n"});
 }
 
-void WriteReject(Report& report, const Chunk& chunk) {
-  report.rejected.push_back(&chunk);
-  chunk.Write(report.rejectFile);
-  report.rejectFile.EndLine();
+void WriteReject(Report& report, const Chunk& chunk) { WriteReject(report, chunk, chunk); }
+
+void WriteReject(Report& report, const Chunk& first, const Chunk& last) {
+  report.rejected.push_back(&first);
+  for (const Chunk* chunk = &first;; chunk = chunk->next) {
+    chunk->Write(report.rejectFile);
+    report.rejectFile.EndLine();
+    if (chunk == &last) break;
+  }
   report.rejectFile.PutRepeated("-", 80);
   report.rejectFile.Put("\r\n");
 }
