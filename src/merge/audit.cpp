@@ -64,6 +64,7 @@ class LineKeys {
     std::string_view label = DataLabel(text);
     bool continues = inDataRun_ && !afterEmptyLine_ && (text.starts_with(' ') || text.starts_with('\t'));
     inDataRun_ = !label.empty() || continues;
+    if (!label.empty()) runLabel_ = label;
     afterEmptyLine_ = line.blankLines > 0;
     if (label.empty()) return text;
     size_t at = label.data() - text.data();
@@ -72,9 +73,12 @@ class LineKeys {
   void Restart() { inDataRun_ = afterEmptyLine_ = false; }
   // Whether the line last given to Key is one of a data run.
   bool InDataRun() const { return inDataRun_; }
+  // The label of that run.
+  std::string_view RunLabel() const { return runLabel_; }
 
  private:
   bool inDataRun_ = false;
+  std::string_view runLabel_;
   bool afterEmptyLine_ = false;
   std::deque<std::string> owned_;
 };
@@ -152,12 +156,17 @@ void Audit::Lines(const DocumentChunk& a, const DocumentChunk& b, const Document
   Count(b, &LineCounts::b, counts, keys);
   Count(c, &LineCounts::c, counts, keys);
   keys.Restart();
+  // A run of the mod's data that no field of the output is laid over is
+  // needed by nothing there: its field was dropped by the release, or the
+  // mod's change of it is named already.
+  std::set<std::string_view> labelsInUse = LabelsInUse(c);
   DeclarationPlace bBlock = AssemblyBlockOf(b);
   for (const Chunk* chunk = b.first; chunk; chunk = NextCounted(*chunk, bBlock)) {
     const LineChunk* line = CountedLine(*chunk);
     if (!line) keys.Restart();
     if (!line) continue;
     LineCounts& count = counts[keys.Key(*line)];
+    if (keys.InDataRun() && !labelsInUse.contains(keys.RunLabel())) continue;
     if (count.b > count.a && count.c < count.b && !count.reported) {
       count.reported = true;
       Fail({"FAIL: Line added by the mod to ", place, " cannot be patched: ", ShownLine(line->text.view()), "\r\n"});

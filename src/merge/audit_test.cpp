@@ -112,10 +112,12 @@ TEST(Audit, NamesNoCompilerGeneratedThingDeleted) {
   EXPECT_EQ(audited.log, "FAIL: Field X.kept was deleted by the mod but stays in C!\r\n");
 }
 
-// Data runs are the compiler's layout: a label that moved is no change, and
+// Data runs are the compiler's layout: a label that moved is no change,
 // data that the mod's recompilation no longer has, with the hash-named field
-// of '<PrivateImplementationDetails>' over it, was dropped, not deleted.
-TEST(Audit, DataRunsAreCountedWithoutTheirLabelsAndNeverNamedAsRemoved) {
+// of '<PrivateImplementationDetails>' over it, was dropped, not deleted, and
+// the mod's data that no field of the output is laid over is needed by
+// nothing there.
+TEST(Audit, DataRunsAreCountedWithoutTheirLabelsAndNamedOnlyWhereTheOutputNeedsThem) {
   const std::string details = ".class private '<PrivateImplementationDetails>'\n{\n";
   const std::string end = "} // end of class '<PrivateImplementationDetails>'\n";
   auto field = [](const std::string& name, const std::string& label) {
@@ -126,7 +128,10 @@ TEST(Audit, DataRunsAreCountedWithoutTheirLabelsAndNeverNamedAsRemoved) {
   };
   std::string a = details + field("E5", "I_10") + end + data("I_10", "01 00");
   std::string b = details + field("89", "I_20") + end + data("I_20", "02 00");
-  std::string c = details + field("E5", "I_30") + end + data("I_30", "01 00");
+  // The output as the merge leaves it: the mod's new field carried.
+  std::string c = details + field("E5", "I_30") + field("89", "I_20") + end + data("I_30", "01 00");
+  EXPECT_EQ(Audit(a, b, details + field("E5", "I_30") + end + data("I_30", "01 00")).log, "");
+  EXPECT_EQ(Audit(a, details + field("E5", "I_20") + end + data("I_20", "01 00"), c).log, "");  // moved
   Audited audited = Audit(a, b, c);
   EXPECT_EQ(audited.log, "FAIL: Line added by the mod to the top level cannot be patched: 02 00)\r\n");
   EXPECT_EQ(audited.failed, 1);
