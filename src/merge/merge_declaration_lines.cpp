@@ -60,7 +60,8 @@ class LineMerge {
   LineMerge(const DeclarationPlace& b, ContainerChunk* c, const DeclarationPlace& cPlace, std::string_view place,
             Report& report)
       : b_(b), mods_(FindDeclarationLines(b)), c_(c), cPlace_(cPlace), place_(place), report_(report) {
-    for (DeclarationLines& release : FindDeclarationLines(cPlace)) releases_.push_back(std::move(release));
+    for (const DeclarationLines& mod : mods_) modEndingAt_.emplace(mod.last, &mod);
+    for (DeclarationLines& release : FindDeclarationLines(cPlace)) Add(std::move(release));
   }
 
   void Run(std::vector<DeclarationLines> originalLines) {
@@ -107,17 +108,23 @@ class LineMerge {
   Chunk* AnchorFor(const DeclarationLines& mod) {
     const Chunk* before = mod.first->prev;
     if (!before) return cPlace_.open;
-    for (const DeclarationLines& neighbour : mods_) {
-      if (neighbour.last != before || neighbour.heldByParameter) continue;
-      for (const DeclarationLines& counterpart : releases_) {
-        if (counterpart.last && counterpart.text == neighbour.text) {
-          counterpart.last->blankLines = before->blankLines;
-          return counterpart.last;
-        }
+    auto neighbour = modEndingAt_.find(before);
+    if (neighbour != modEndingAt_.end() && !neighbour->second->heldByParameter) {
+      auto counterpart = releaseByText_.find(neighbour->second->text);
+      if (counterpart != releaseByText_.end()) {
+        counterpart->second->last->blankLines = before->blankLines;
+        return counterpart->second->last;
       }
     }
     if (cPlace_.open && before == b_.open) cPlace_.open->blankLines = before->blankLines;
     return cPlace_.open;
+  }
+
+  // A declaration of the release's list, found by its text from then on
+  // (the first of the same text).
+  void Add(DeclarationLines release) {
+    releases_.push_back(std::move(release));
+    releaseByText_.emplace(releases_.back().text, &releases_.back());
   }
 
   // Copies of the declaration's lines after `anchor`; answers the last.
@@ -133,13 +140,14 @@ class LineMerge {
       at = placed;
       if (line == mod.last) break;
     }
-    releases_.push_back({first, at, mod.text, mod.key, mod.heldByParameter});
+    Add({first, at, mod.text, mod.key, mod.heldByParameter});
     return at;
   }
 
-  // The release's lines unlinked; the entry is left without lines, so that
-  // no later declaration is put after them.
+  // The release's lines unlinked; no later declaration is put after them.
   void Remove(DeclarationLines& release) {
+    auto byText = releaseByText_.find(release.text);
+    if (byText != releaseByText_.end() && byText->second == &release) releaseByText_.erase(byText);
     Chunk* line = release.first;
     while (true) {
       Chunk* following = line->next;
@@ -148,7 +156,6 @@ class LineMerge {
       if (last) break;
       line = following;
     }
-    release.first = release.last = nullptr;
   }
 
   void Fail(const Group& mod, const Group& release) {
@@ -171,6 +178,8 @@ class LineMerge {
   const DeclarationPlace& cPlace_;
   // A deque: the groups point into it while copies are added.
   std::deque<DeclarationLines> releases_;
+  std::unordered_map<const Chunk*, const DeclarationLines*> modEndingAt_;
+  std::unordered_map<std::string_view, DeclarationLines*> releaseByText_;
   std::string_view place_;
   Report& report_;
 };
