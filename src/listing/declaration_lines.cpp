@@ -36,6 +36,11 @@ std::string_view KeyOf(std::string_view head) {
   return head;
 }
 
+// Directives whose ".custom" lines follow them at their column.
+bool OwnsAttributesBelow(std::string_view head) {
+  return head.starts_with(".param ") || head.starts_with(".interfaceimpl ");
+}
+
 bool IsEmptyLine(std::string_view text) { return text == "\r\n" || text == "\n"; }
 
 const LineChunk* PlainLine(const Chunk& chunk) {
@@ -92,12 +97,13 @@ std::vector<DeclarationLines> FindDeclarationLines(const DeclarationPlace& place
       continue;
     }
     std::string_view text = line->text.view();
-    if (continues && ContinuesAttribute(text, place.column)) {
+    bool ownersAttribute = continues && found.back().ownsAttributesBelow && KeywordAt(text, ".custom", place.column);
+    if (continues && (ContinuesAttribute(text, place.column) || ownersAttribute)) {
       found.back().last = chunk;
       found.back().text += text;
     } else {
       std::string_view head = RestFrom(text, std::min(place.column, text.find_first_not_of(' ')));
-      found.push_back({chunk, chunk, std::string(text), KeyOf(head), head.starts_with(".param")});
+      found.push_back({chunk, chunk, std::string(text), KeyOf(head), OwnsAttributesBelow(head)});
     }
     continues = chunk->blankLines == 0;
   }

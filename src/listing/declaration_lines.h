@@ -3,9 +3,11 @@
 // The plain lines of a class body or of the assembly block that declare
 // something of their own: ".custom" (with the deeper lines that a long blob
 // runs on over), ".pack", ".size", ".permissionset", ".override",
-// ".param type" with the attributes below it, and in the assembly block
-// ".ver", ".hash" and the like. Each is a line at the list's column with the
-// deeper lines that continue it.
+// ".param type" and ".interfaceimpl" with the attributes below them, and in
+// the assembly block ".ver", ".hash" and the like. Each is a line at the
+// list's column with the deeper lines that continue it; after ".param" and
+// ".interfaceimpl" also the ".custom" lines at that column, which are the
+// parameter's or the interface's, not the class's.
 
 #include <string>
 #include <string_view>
@@ -40,9 +42,9 @@ struct DeclarationLines {
   // the directive of one that a place holds once (".pack", ".ver"), an
   // attribute's constructor, a permission set's action, else the first line.
   std::string_view key;
-  // A ".param" line: the attributes below it are the parameter's, so nothing
-  // may be put after it.
-  bool heldByParameter;
+  // A ".param" or ".interfaceimpl" declaration: attributes below it are its
+  // own.
+  bool ownsAttributesBelow;
 };
 
 // The declarations of a place, in list order.

@@ -220,8 +220,7 @@ void MergeNestedClass(const ClassChunk* a, ClassChunk& b, ClassChunk& n, ClassCh
 void MergeClass(const ClassChunk* a, ClassChunk& b, ClassChunk* c, Report& report, ClassComparison& comparison,
                 const MergeOptions& options) {
   if (a) MergeHeader(*a, b, c, report);
-  MergeDeclarationLines(a ? BodyOf(*a) : DeclarationPlace{}, BodyOf(b), c, c ? BodyOf(*c) : DeclarationPlace{},
-                        "class " + std::string(b.name.view()), report);
+  MergeClassLines(a, b, c, report);
   for (Chunk* n = b.first; n; n = n->next) {
     switch (n->Kind()) {
       case ChunkKind::Class:

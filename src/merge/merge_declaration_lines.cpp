@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "chunks/text_chunks.h"
+#include "listing/columns.h"
 #include "listing/copy_chunk.h"
 
 namespace {
@@ -92,6 +93,11 @@ class LineMerge {
   bool Apply(const Group& mod, const Group& release) {
     Chunk* anchor = release.empty() ? nullptr : release.front()->first->prev;
     if (!release.empty() && !anchor) return false;
+    if (mod.empty()) {
+      for (const DeclarationLines* declaration : release) {
+        if (!Removable(*declaration)) return false;
+      }
+    }
     for (const DeclarationLines* declaration : mod) {
       if (release.empty() && !(anchor = AnchorFor(*declaration))) return false;
       anchor = InsertCopy(*declaration, *anchor);
@@ -103,13 +109,12 @@ class LineMerge {
   // After the release's counterpart of the declaration before it in the
   // mod, which then takes that one's empty lines; else right after the
   // place's opening line, where a declaration belongs to the place and to
-  // nothing that stands before it. Never after a ".param" line: what follows
-  // one is the parameter's.
+  // nothing that stands before it.
   Chunk* AnchorFor(const DeclarationLines& mod) {
     const Chunk* before = mod.first->prev;
     if (!before) return cPlace_.open;
     auto neighbour = modEndingAt_.find(before);
-    if (neighbour != modEndingAt_.end() && !neighbour->second->heldByParameter) {
+    if (neighbour != modEndingAt_.end()) {
       auto counterpart = releaseByText_.find(neighbour->second->text);
       if (counterpart != releaseByText_.end()) {
         counterpart->second->last->blankLines = before->blankLines;
@@ -125,6 +130,7 @@ class LineMerge {
   void Add(DeclarationLines release) {
     releases_.push_back(std::move(release));
     releaseByText_.emplace(releases_.back().text, &releases_.back());
+    releaseEndingAt_[releases_.back().last] = &releases_.back();
   }
 
   // Copies of the declaration's lines after `anchor`; answers the last.
@@ -140,14 +146,25 @@ class LineMerge {
       at = placed;
       if (line == mod.last) break;
     }
-    Add({first, at, mod.text, mod.key, mod.heldByParameter});
+    Add({first, at, mod.text, mod.key, mod.ownsAttributesBelow});
     return at;
+  }
+
+  // Whether the declaration can go without an attribute below it coming to
+  // stand below a declaration that would take it for its own.
+  bool Removable(const DeclarationLines& release) const {
+    auto before = releaseEndingAt_.find(release.first->prev);
+    if (before == releaseEndingAt_.end() || !before->second->ownsAttributesBelow) return true;
+    const Chunk* after = release.last->next;
+    return !after || after->Kind() != ChunkKind::Line ||
+           !KeywordAt(static_cast<const LineChunk&>(*after).text.view(), ".custom", cPlace_.column);
   }
 
   // The release's lines unlinked; no later declaration is put after them.
   void Remove(DeclarationLines& release) {
     auto byText = releaseByText_.find(release.text);
     if (byText != releaseByText_.end() && byText->second == &release) releaseByText_.erase(byText);
+    releaseEndingAt_.erase(release.last);
     Chunk* line = release.first;
     while (true) {
       Chunk* following = line->next;
@@ -172,21 +189,29 @@ class LineMerge {
     }
   }
 
-  const DeclarationPlace& b_;
+  DeclarationPlace b_;
   std::vector<DeclarationLines> mods_;
   ContainerChunk* c_;
-  const DeclarationPlace& cPlace_;
+  DeclarationPlace cPlace_;
   // A deque: the groups point into it while copies are added.
   std::deque<DeclarationLines> releases_;
   std::unordered_map<const Chunk*, const DeclarationLines*> modEndingAt_;
   std::unordered_map<std::string_view, DeclarationLines*> releaseByText_;
+  std::unordered_map<const Chunk*, const DeclarationLines*> releaseEndingAt_;
   std::string_view place_;
   Report& report_;
 };
 
 }  // namespace
 
-void MergeDeclarationLines(const DeclarationPlace& a, const DeclarationPlace& b, ContainerChunk* c,
-                           const DeclarationPlace& cPlace, std::string_view place, Report& report) {
-  LineMerge(b, c, cPlace, place, report).Run(FindDeclarationLines(a));
+void MergeClassLines(const ClassChunk* a, const ClassChunk& b, ClassChunk* c, Report& report) {
+  DeclarationPlace release = c ? BodyOf(*c) : DeclarationPlace{};
+  std::string place = "class " + std::string(b.name.view());
+  LineMerge(BodyOf(b), c, release, place, report).Run(FindDeclarationLines(a ? BodyOf(*a) : DeclarationPlace{}));
+}
+
+void MergeAssemblyLines(const DocumentChunk& a, const DocumentChunk& b, DocumentChunk& c, Report& report) {
+  DeclarationPlace release = AssemblyBlockOf(c);
+  LineMerge(AssemblyBlockOf(b), release.container ? &c : nullptr, release, "the assembly", report)
+      .Run(FindDeclarationLines(AssemblyBlockOf(a)));
 }

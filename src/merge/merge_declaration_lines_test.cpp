@@ -33,6 +33,10 @@ const std::string otherDisplay =
 const std::string param = "  .param type T\n    .custom instance void NullableAttribute::.ctor(uint8) = ( 01 00 02 00 00 )\n";
 const std::string otherParam =
     "  .param type T\n    .custom instance void NullableAttribute::.ctor(uint8) = ( 01 00 01 00 00 )\n";
+// ildasm writes an implemented interface's attributes at the class's column.
+const std::string interface = "  .interfaceimpl type IItem\n  .custom instance void NullableAttribute::.ctor(uint8) = ( 01 00 02 00 00 )\n";
+const std::string otherInterface =
+    "  .interfaceimpl type IItem\n  .custom instance void NullableAttribute::.ctor(uint8) = ( 01 00 01 00 00 )\n";
 const std::string added = "FAIL: Line added by the mod to class X cannot be patched: ";
 const std::string removed = "FAIL: Line removed by the mod from class X stays in C: ";
 
@@ -62,9 +66,17 @@ TEST(MergeDeclarationLines, MergesAClassesLinesThreeWayAsASet) {
       {"order kept", "", obsolete + display + "  .size 8\n", "", obsolete + display + "  .size 8\n", "", "", 3},
       {"after the same neighbour", obsolete, obsolete + display, "  .pack 4\n" + obsolete,
        "  .pack 4\n" + obsolete + display, "", "", 1},
-      // What follows a ".param" line belongs to the parameter.
-      {"never after a parameter", param, param + obsolete, param, obsolete + param, "", "", 1},
+      // An attribute below a ".param" or ".interfaceimpl" line is its own.
+      {"a parameter's attribute", param, param + obsolete, param, param + obsolete, "", "", 1},
       {"a parameter's attribute changed", param, otherParam, param, otherParam, "", "", 1},
+      {"an interface's attribute", interface, interface + obsolete, interface, interface + obsolete, "", "", 1},
+      {"the class's before an interface", interface, obsolete + interface, interface, obsolete + interface, "", "", 1},
+      {"not removed where an attribute would come below an interface", interface + "  .pack 4\n" + obsolete,
+       obsolete + interface, interface + "  .pack 4\n" + obsolete, interface + "  .pack 4\n" + obsolete,
+       removed + ".pack 4\r\n", "", 0},
+      {"an interface's attribute changed", interface, otherInterface, interface, otherInterface, "", "", 1},
+      {"an interface's attribute is not the class's", interface, otherInterface, otherInterface, otherInterface, "",
+       "", 0},
   };
   for (const Case& c : cases) {
     Merged merged = Merge(Class(c.a), Class(c.b), Class(c.c));

@@ -159,9 +159,7 @@ void MergeDocuments(const DocumentChunk& a, DocumentChunk& b, DocumentChunk& c, 
         break;
     }
   }
-  DeclarationPlace release = AssemblyBlockOf(c);
-  MergeDeclarationLines(AssemblyBlockOf(a), AssemblyBlockOf(b), release.container ? &c : nullptr, release,
-                        "the assembly", report);
+  MergeAssemblyLines(a, b, c, report);
   data.Carry(b, c);
   AuditUncarriedChanges(a, b, c, report);
 }
