@@ -16,12 +16,11 @@
 namespace {
 
 // The plain lines that the line audit counts: not comments, braces or lines
-// that hold nothing but their line end.
+// that hold nothing but white space, which declare nothing.
 const LineChunk* CountedLine(const Chunk& chunk) {
   if (chunk.Kind() != ChunkKind::Line) return nullptr;
   auto& line = static_cast<const LineChunk&>(chunk);
-  std::string_view text = line.text.view();
-  return text == "\r\n" || text == "\n" ? nullptr : &line;
+  return line.text.view().find_first_not_of(" \t\r\n") == std::string_view::npos ? nullptr : &line;
 }
 
 const LineChunk* NextCountedLine(const Chunk* chunk) {

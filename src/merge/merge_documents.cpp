@@ -26,18 +26,18 @@ void RejectReference(const AssemblyRefChunk& n, std::initializer_list<std::strin
 
 constexpr std::string_view kFail = "FAIL: Unable to splice in reference to ";
 
-bool IsEmptyLine(const Chunk& chunk) {
+bool IsBlankLine(const Chunk& chunk) {
   if (chunk.Kind() != ChunkKind::Line) return false;
   std::string_view text = static_cast<const LineChunk&>(chunk).text.view();
-  return text == "\r\n" || text == "\n";
+  return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
 }
 
 // What a new reference follows in the mod: the nearest earlier chunk that is
-// not a comment or an empty line, which are the listing's header; none when
+// not a comment or a blank line, which are the listing's header; none when
 // the reference is the mod's first (a compiler may list a new one first).
 const Chunk* Predecessor(const AssemblyRefChunk& n) {
   const Chunk* p = n.prev;
-  while (p && (p->Kind() == ChunkKind::Comment || IsEmptyLine(*p))) p = p->prev;
+  while (p && (p->Kind() == ChunkKind::Comment || IsBlankLine(*p))) p = p->prev;
   return p;
 }
 

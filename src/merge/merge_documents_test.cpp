@@ -34,8 +34,9 @@ TEST(MergeDocuments, ANewReferenceThatTheModListsFirstGoesBeforeTheReleasesFirst
   EXPECT_EQ(merged.failed, 0);
   EXPECT_EQ(Merge(a, b, merged.output).output, merged.output);
 
-  // A release without references has nothing to go before.
-  Merged nowhere = Merge(Crlf(".assembly a\n{\n}\n"), Crlf(".assembly extern New\n{\n}\n.assembly a\n{\n}\n"),
+  // A release without references has nothing to go before; a line of
+  // spaces before the reference is no predecessor.
+  Merged nowhere = Merge(Crlf(".assembly a\n{\n}\n"), Crlf("   \n.assembly extern New\n{\n}\n.assembly a\n{\n}\n"),
                          Crlf(".assembly a\n{\n}\n"));
   EXPECT_EQ(nowhere.log,
             "FAIL: Unable to splice in reference to New, there was no previous item and C has no reference to go "
