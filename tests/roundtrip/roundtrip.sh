@@ -6,8 +6,10 @@
 #       A listing from the repository.
 #   roundtrip.sh ILGRAFT ASSEMBLY.dll SCRATCH CACHE
 #       A real assembly, disassembled with ikdasm into CACHE (kept between
-#       runs), taken once converted to CR LF and once to LF. Exits 77
-#       (skipped) when ikdasm is missing.
+#       runs), taken once converted to CR LF and once to LF. Then a mod that
+#       gives every class an attribute of its own is grafted onto the
+#       listing: the output must be the mod. Exits 77 (skipped) when ikdasm
+#       is missing.
 #   roundtrip.sh ILGRAFT ASSEMBLY.dll SCRATCH CACHE ILDASM
 #       The same with Microsoft's IL disassembler ILDASM, whose listing is
 #       taken as it writes it (LF line ends) and converted to CR LF. Exits 77
@@ -72,6 +74,30 @@ round_trip() {
   rm -f out.il again.il
 }
 
+# Every class of the listing gains a custom attribute line, first in its
+# body; grafted onto the listing itself, the mod is the output, and a second
+# run over the output changes nothing.
+attribute_on_every_class() {
+  local x=$1
+  awk '
+    { print }
+    /^ *\.class / && !/\.class extern / { indent = index($0, ".class") - 1; header = 1; next }
+    header && index($0, "{") == indent + 1 && substr($0, 1, indent) ~ /^ *$/ {
+      cr = /\r$/ ? "\r" : ""
+      print substr($0, 1, indent) "  .custom instance void GraftTestAttribute::.ctor() = ( 01 00 00 00 )" cr
+      header = 0
+    }' "$x" > mod.il || exit 1
+  "$ilgraft" "$x" mod.il "$x" out.il > console.txt || fail "attributes: exit status $?; console: $(cat -A console.txt)"
+  for report in out.log out.rej; do
+    [ -e "$report" ] && fail "attributes: $report left behind: $(head -c 2000 "$report")"
+  done
+  cmp mod.il out.il || { diff mod.il out.il | head -40 | cat -A; fail "attributes: the output is not the mod"; }
+  "$ilgraft" "$x" mod.il out.il again.il > /dev/null || fail "attributes: second run failed"
+  cmp again.il out.il || fail "attributes: the second run changed the output"
+  echo "$(grep -c GraftTestAttribute mod.il) classes given an attribute"
+  rm -f mod.il out.il again.il
+}
+
 cd "$scratch" || exit 1
 if [ -z "$cache" ]; then
   round_trip x.il
@@ -81,6 +107,7 @@ else
   sed 's/\r*$/\r/' x.il > crlf.il && sed 's/\r*$//' x.il > lf.il || exit 1
   round_trip crlf.il
   round_trip lf.il
+  attribute_on_every_class crlf.il
   rm -f crlf.il lf.il
 fi
 exit 0
