@@ -32,6 +32,8 @@ std::string_view KeyOf(std::string_view head) {
     if (directive == single) return directive;
   }
   if (directive == ".custom") return TrimEnd(head.substr(0, head.find(" = ")));
+  // A method is overridden once: by what, is what changes.
+  if (directive == ".override") return head.substr(0, head.find(" with "));
   if (directive == ".permissionset") return FirstWords(head, 2);
   return head;
 }

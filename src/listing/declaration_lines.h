@@ -40,7 +40,8 @@ struct DeclarationLines {
   std::string text;
   // What names the declaration, so that a changed one is known for the same:
   // the directive of one that a place holds once (".pack", ".ver"), an
-  // attribute's constructor, a permission set's action, else the first line.
+  // attribute's constructor, a permission set's action, the method that an
+  // ".override" overrides, else the first line.
   std::string_view key;
   // A ".param" or ".interfaceimpl" declaration: attributes below it are its
   // own.

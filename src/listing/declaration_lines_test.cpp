@@ -45,7 +45,7 @@ TEST(DeclarationLines, EachDeclarationWithItsLinesAndWhatNamesIt) {
       {".pack", 1},
       {".size", 1},
       {".permissionset linkcheck", 2},
-      {".override I::M with instance void X::M()", 1},
+      {".override I::M", 1},
       {".param type T", 2},
       {".interfaceimpl type I", 3},  // the attributes below it are the interface's
   };
