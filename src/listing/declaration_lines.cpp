@@ -43,12 +43,10 @@ bool OwnsAttributesBelow(std::string_view head) {
   return head.starts_with(".param ") || head.starts_with(".interfaceimpl ");
 }
 
-bool IsEmptyLine(std::string_view text) { return text == "\r\n" || text == "\n"; }
-
 const LineChunk* PlainLine(const Chunk& chunk) {
   if (chunk.Kind() != ChunkKind::Line) return nullptr;
   auto& line = static_cast<const LineChunk&>(chunk);
-  return IsEmptyLine(line.text.view()) ? nullptr : &line;
+  return line.IsBlank() ? nullptr : &line;
 }
 
 const LineChunk* NextPlainLine(const Chunk* chunk) {

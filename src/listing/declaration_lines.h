@@ -52,5 +52,5 @@ struct DeclarationLines {
 std::vector<DeclarationLines> FindDeclarationLines(const DeclarationPlace& place);
 
 // Whether two classes hold the same plain lines in their bodies, in the same
-// order, empty lines aside.
+// order, blank lines aside.
 bool SameBodyLines(const ClassChunk& x, const ClassChunk& y);

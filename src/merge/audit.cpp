@@ -20,7 +20,7 @@ namespace {
 const LineChunk* CountedLine(const Chunk& chunk) {
   if (chunk.Kind() != ChunkKind::Line) return nullptr;
   auto& line = static_cast<const LineChunk&>(chunk);
-  return line.text.view().find_first_not_of(" \t\r\n") == std::string_view::npos ? nullptr : &line;
+  return line.IsBlank() ? nullptr : &line;
 }
 
 const LineChunk* NextCountedLine(const Chunk* chunk) {

@@ -27,9 +27,7 @@ void RejectReference(const AssemblyRefChunk& n, std::initializer_list<std::strin
 constexpr std::string_view kFail = "FAIL: Unable to splice in reference to ";
 
 bool IsBlankLine(const Chunk& chunk) {
-  if (chunk.Kind() != ChunkKind::Line) return false;
-  std::string_view text = static_cast<const LineChunk&>(chunk).text.view();
-  return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
+  return chunk.Kind() == ChunkKind::Line && static_cast<const LineChunk&>(chunk).IsBlank();
 }
 
 // What a new reference follows in the mod: the nearest earlier chunk that is
