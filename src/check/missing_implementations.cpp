@@ -44,7 +44,7 @@ std::vector<const ClassChunk*> ClassesCarriedInto(const Report& report) {
   return classes;
 }
 
-std::optional<std::string> MethodName(const MethodChunk& method) {
+std::optional<std::string> DefinitionNameOf(const MethodChunk& method) {
   auto written = MethodNameAsWritten(method.rawSignature.view());
   if (!written) return std::nullopt;
   return DefinitionName(*written);
@@ -130,7 +130,7 @@ class Implementations {
       if (child->Kind() != ChunkKind::Method) continue;
       const auto& method = static_cast<const MethodChunk&>(*child);
       if (!IsAbstract(method)) {
-        if (auto name = MethodName(method)) found->second.insert(std::move(*name));
+        if (auto name = DefinitionNameOf(method)) found->second.insert(std::move(*name));
       }
       ForEachOverride(method, [&](const CodeReference& reference) { found->second.insert(reference.name); });
     }
@@ -142,7 +142,7 @@ class Implementations {
     if (!added) return found->second;
     for (const Chunk* child = type.first; child; child = child->next) {
       if (child->Kind() != ChunkKind::Method || !IsAbstract(static_cast<const MethodChunk&>(*child))) continue;
-      if (auto name = MethodName(static_cast<const MethodChunk&>(*child))) found->second.push_back(std::move(*name));
+      if (auto name = DefinitionNameOf(static_cast<const MethodChunk&>(*child))) found->second.push_back(std::move(*name));
     }
     return found->second;
   }

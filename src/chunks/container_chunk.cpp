@@ -56,6 +56,18 @@ void ContainerChunk::InsertAfter(Chunk& anchor, std::unique_ptr<Chunk> owned) {
   if (index_ && !index_->AddInserted(*child)) index_.reset();
 }
 
+void ContainerChunk::InsertBefore(Chunk& anchor, std::unique_ptr<Chunk> owned) {
+  if (anchor.prev) return InsertAfter(*anchor.prev, std::move(owned));
+  Chunk* child = owned.release();
+  child->parent = this;
+  child->prev = nullptr;
+  child->next = &anchor;
+  anchor.prev = child;
+  first = child;
+  ++count_;
+  if (index_ && !index_->AddInserted(*child)) index_.reset();
+}
+
 std::unique_ptr<Chunk> ContainerChunk::Unlink(Chunk& child) {
   if (child.prev) {
     child.prev->next = child.next;

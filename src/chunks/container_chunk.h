@@ -20,6 +20,7 @@ class ContainerChunk : public Chunk {
 
   void Append(std::unique_ptr<Chunk> child);
   void InsertAfter(Chunk& anchor, std::unique_ptr<Chunk> child);
+  void InsertBefore(Chunk& anchor, std::unique_ptr<Chunk> child);
   std::unique_ptr<Chunk> Unlink(Chunk& child);
   // Deletes all children.
   void Clear();

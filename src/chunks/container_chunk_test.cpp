@@ -53,6 +53,15 @@ TEST(ContainerChunk, IndexedLookupFindsTheSameFirstMatchAsAScan) {
   container.Append(Line("line 57\r\n"));
   expectAgreement();
   EXPECT_EQ(container.last->prev, ScanFor(container, *Line("line 56\r\n")));
+  // Before the first child, and before a later one.
+  container.InsertBefore(*container.first, Line("line 3\r\n"));
+  expectAgreement();
+  EXPECT_EQ(container.first, ScanFor(container, *Line("line 3\r\n")));
+  EXPECT_EQ(container.first->prev, nullptr);
+  EXPECT_EQ(container.first->next->prev, container.first);
+  container.InsertBefore(*container.last, Line("line 58\r\n"));
+  expectAgreement();
+  EXPECT_EQ(container.last->prev, ScanFor(container, *Line("line 58\r\n")));
 }
 
 TEST(ContainerChunk, UnlinkKeepsTheListConsistent) {

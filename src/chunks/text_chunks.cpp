@@ -16,6 +16,8 @@ bool LineChunk::Equals(const Chunk& other) const {
   return static_cast<const LineChunk&>(other).text.view() == text.view();
 }
 
+bool LineChunk::IsBlank() const { return text.view().find_first_not_of(" \t\r\n") == std::string_view::npos; }
+
 bool CommentChunk::AbsorbComment(const Text& comment) {
   text.Append(comment.view());
   return true;

@@ -18,6 +18,8 @@ class LineChunk : public Chunk {
 
   // Same kind and the same bytes; prefix and blank lines do not count.
   bool Equals(const Chunk& other) const;
+  // Whether the line holds nothing but white space, which declares nothing.
+  bool IsBlank() const;
   bool EqualsMutual(const Chunk& other) const { return Equals(other); }
 };
 

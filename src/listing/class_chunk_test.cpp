@@ -99,18 +99,20 @@ TEST(ClassChunk, MalformedHeadersEndTheRun) {
   }
 }
 
-TEST(ClassChunk, EqualsLooksAtHeaderAndMembersNotAtLayoutOrOrder) {
+TEST(ClassChunk, EqualsLooksAtHeaderMembersAndDeclarationLinesNotAtLayoutOrOrder) {
   const char* base =
       ".class public X\n{\n  .field int32 a\n  .method public static void M() cil managed\n  {\n"
       "    // Code size       1 (0x1)\n    .maxstack  8\n    IL_0000:  ret\n  } // end of method X::M\n}\n";
   const char* relaid =
       "// a comment now\n.class public X\n{\n  .method public static void M() cil managed\n  {\n"
       "    // Code size       1 (0x1)\n    .maxstack  8\n    IL_0000:  ret\n  } // end of method X::M\n\n\n"
-      "  .field int32 a\n  .pack 4\n}\n";
+      "  .field int32 a\n}\n";
   const char* more = ".class public X\n{\n  .field int32 a\n  .field int32 b\n"
       "  .method public static void M() cil managed\n  {\n    // Code size       1 (0x1)\n    .maxstack  8\n"
       "    IL_0000:  ret\n  } // end of method X::M\n}\n";
   const char* otherAccess = ".class private X\n{\n  .field int32 a\n}\n";
+  const char* packed = ".class public X\n{\n  .pack 4\n  .field int32 a\n}\n";
+  const char* packedOtherwise = ".class public X\n{\n  .pack 8\n  .field int32 a\n}\n";
   auto a = Listing(Crlf(base));
   auto b = Listing(Crlf(relaid));
   auto c = Listing(Crlf(more));
@@ -121,6 +123,12 @@ TEST(ClassChunk, EqualsLooksAtHeaderAndMembersNotAtLayoutOrOrder) {
   EXPECT_FALSE(FirstClass(*a).EqualsMutual(FirstClass(*c)));
   EXPECT_FALSE(FirstClass(*a).EqualsMutual(FirstClass(*d)));
   EXPECT_FALSE(FirstClass(*a).Equals(nullptr));
+  // A class's attributes and layout lines declare as much as its members.
+  auto e = Listing(Crlf(packed));
+  auto unpacked = Listing(Crlf(".class public X\n{\n  .field int32 a\n}\n"));
+  EXPECT_FALSE(FirstClass(*unpacked).Equals(&FirstClass(*e)));
+  EXPECT_FALSE(FirstClass(*e).EqualsMutual(FirstClass(*Listing(Crlf(packedOtherwise)))));
+  EXPECT_TRUE(FirstClass(*e).EqualsMutual(FirstClass(*Listing(Crlf(packed)))));
 }
 
 TEST(ClassComparison, CountsLetterCaseInNestedMembersAndRemembersItsOwnAnswers) {
@@ -188,10 +196,10 @@ TEST(ClassChunk, MutualComparisonOfDeeplyNestedClassesStaysLinear) {
 TEST(ClassChunk, OnlyClassesReadFromTheSameBytesAreTheSameBytes) {
   const std::string x = Crlf(".class public X\n{\n  .field int8 a\n}\n");
   auto a = Listing(x + Crlf(".class public Y\n{\n}\n"));
-  auto b = Listing(Crlf("// elsewhere in the listing\n") + x + Crlf(".class public Y\n{\n  .pack 1\n}\n"));
+  auto b = Listing(Crlf("// elsewhere in the listing\n") + x + Crlf(".class public Y\n{\n  // a comment\n}\n"));
   EXPECT_TRUE(FirstClass(*a).ReadFromSameBytes(FirstClass(*b)));
   EXPECT_FALSE(ChildAs<ClassChunk>(*a, 1).ReadFromSameBytes(ChildAs<ClassChunk>(*b, 1)));
-  EXPECT_TRUE(ChildAs<ClassChunk>(*a, 1).EqualsMutual(ChildAs<ClassChunk>(*b, 1)));  // a plain line is no member
+  EXPECT_TRUE(ChildAs<ClassChunk>(*a, 1).EqualsMutual(ChildAs<ClassChunk>(*b, 1)));  // a comment declares nothing
   ClassChunk built;
   ClassChunk alsoBuilt;
   EXPECT_FALSE(built.ReadFromSameBytes(alsoBuilt));

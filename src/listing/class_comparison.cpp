@@ -1,6 +1,7 @@
 #include "listing/class_comparison.h"
 
 #include "listing/accessor_block_chunk.h"
+#include "listing/declaration_lines.h"
 #include "listing/field_chunk.h"
 #include "listing/method_chunk.h"
 
@@ -37,6 +38,8 @@ bool ClassComparison::Equals(const ClassChunk& self, const ClassChunk* other) {
   if (self.name.view() != other->name.view()) return false;
   if (self.attributes.view() != other->attributes.view()) return false;
   if (!SameText(self.extendsText, other->extendsText)) return false;
+  // The attributes and layout lines of a class declare as much as its members.
+  if (!SameBodyLines(self, *other)) return false;
   for (const Chunk* child = self.first; child; child = child->next) {
     switch (child->Kind()) {
       case ChunkKind::Class: {

@@ -57,7 +57,6 @@ void MethodChunk::Parse(LineReader& in) {
     }
     if (KeywordAt(*line, "}", column)) {
       endName = EndNameOf(*line, kEndMarker);
-      if (!endName.present()) endName = Text::View("***UNKNOWN NAME***");
       return;
     }
     if (TakeNumber(*line, kCodeSizeMarker, codeSize) || TakeNumber(*line, kMaxStackMarker, maxStack)) {

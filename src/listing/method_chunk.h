@@ -20,7 +20,9 @@ class MethodChunk : public Chunk {
   int maxStack = -1;
   // Body lines read after a code size or max stack was taken.
   Text bodyText;
-  // The name on the closing line's end comment, or "***UNKNOWN NAME***".
+  // The name on the closing line's end comment; absent when the closing line
+  // has none (a disassembler writes a bare "}" for a method without code), so
+  // that the line is written back as it was.
   Text endName;
 
   ChunkKind Kind() const override { return ChunkKind::Method; }

@@ -112,10 +112,10 @@ TEST(MethodChunk, WriteRebuildsBracesNumbersAndClosingLine) {
     const char* read;
     const char* written;
   } cases[] = {
-      // No body at all: header and braces only.
+      // No body at all: header and braces only; a closing line without an
+      // end comment is written back without one.
       {"  .method public abstract virtual instance void M() cil managed\n  {\n  }\n",
-       "  .method public abstract virtual instance void M() cil managed\n  {\n"
-       "  } // end of method ***UNKNOWN NAME***\n"},
+       "  .method public abstract virtual instance void M() cil managed\n  {\n  }\n"},
       // Numbers without further body lines are lost; text after the brace too.
       {"  .method static void M() cil managed\n  { // open\n    // Code size 1 (0x1)\n"
        "    // Code size       1 (0x1)\n    .maxstack  8\n  }   // end of method X::M\n",
@@ -159,7 +159,7 @@ TEST(MethodChunk, AKeywordDirectlyFollowedByItsLineEndKeepsIt) {
                      Crlf("  {\n  }\n  .field public int32 x\n}\n");
   std::string written = Written(*Listing(read));
   EXPECT_EQ(written, Crlf(".class public A\n{\n") + "  .method \n" +
-                         Crlf("  {\n  } // end of method ***UNKNOWN NAME***\n  .field public int32 x\n}\n"));
+                         Crlf("  {\n  }\n  .field public int32 x\n}\n"));
   EXPECT_EQ(Written(*Listing(written)), written);
 
   auto property = Listing(Crlf(".class A\n{\n") + "  .property\n" + Crlf("  {\n  }\n}\n"));

@@ -8,7 +8,7 @@
 #include "chunks/text_chunks.h"
 #include "listing/assembly_ref_chunk.h"
 #include "listing/class_chunk.h"
-#include "listing/class_comparison.h"
+#include "listing/declaration_lines.h"
 #include "merge/carry_data.h"
 #include "merge/compiler_names.h"
 #include "merge/member_label.h"
@@ -16,12 +16,11 @@
 namespace {
 
 // The plain lines that the line audit counts: not comments, braces or lines
-// that hold nothing but their line end.
+// that hold nothing but white space, which declare nothing.
 const LineChunk* CountedLine(const Chunk& chunk) {
   if (chunk.Kind() != ChunkKind::Line) return nullptr;
   auto& line = static_cast<const LineChunk&>(chunk);
-  std::string_view text = line.text.view();
-  return text == "\r\n" || text == "\n" ? nullptr : &line;
+  return line.IsBlank() ? nullptr : &line;
 }
 
 const LineChunk* NextCountedLine(const Chunk* chunk) {
@@ -44,15 +43,6 @@ bool SameCountedLines(const ContainerChunk& a, const ContainerChunk& b) {
   return !x && !y;
 }
 
-// A line as log lines show it: without its indentation and its line end.
-std::string_view Shown(std::string_view text) {
-  size_t start = text.find_first_not_of(" \t");
-  text.remove_prefix(start == std::string_view::npos ? text.size() : start);
-  if (text.ends_with('\n')) text.remove_suffix(1);
-  if (text.ends_with('\r')) text.remove_suffix(1);
-  return text;
-}
-
 // How often one line text occurs in each of the three lists.
 struct LineCounts {
   int a = 0, b = 0, c = 0;
@@ -73,6 +63,7 @@ class LineKeys {
     std::string_view label = DataLabel(text);
     bool continues = inDataRun_ && !afterEmptyLine_ && (text.starts_with(' ') || text.starts_with('\t'));
     inDataRun_ = !label.empty() || continues;
+    if (!label.empty()) runLabel_ = label;
     afterEmptyLine_ = line.blankLines > 0;
     if (label.empty()) return text;
     size_t at = label.data() - text.data();
@@ -81,17 +72,27 @@ class LineKeys {
   void Restart() { inDataRun_ = afterEmptyLine_ = false; }
   // Whether the line last given to Key is one of a data run.
   bool InDataRun() const { return inDataRun_; }
+  // The label of that run.
+  std::string_view RunLabel() const { return runLabel_; }
 
  private:
   bool inDataRun_ = false;
+  std::string_view runLabel_;
   bool afterEmptyLine_ = false;
   std::deque<std::string> owned_;
 };
 
-void Count(const ContainerChunk* list, int LineCounts::*side, CountsByText& counts, LineKeys& keys) {
-  if (!list) return;
+// The chunk after `chunk` that the audit counts. The lines inside the
+// assembly block are the merge's to carry (MergeDeclarationLines), so the
+// count goes from the block's opening line on to its closing one.
+const Chunk* NextCounted(const Chunk& chunk, const DeclarationPlace& block) {
+  return &chunk == block.open ? block.close : chunk.next;
+}
+
+void Count(const DocumentChunk& list, int LineCounts::*side, CountsByText& counts, LineKeys& keys) {
   keys.Restart();
-  for (const Chunk* chunk = list->first; chunk; chunk = chunk->next) {
+  DeclarationPlace block = AssemblyBlockOf(list);
+  for (const Chunk* chunk = list.first; chunk; chunk = NextCounted(*chunk, block)) {
     const LineChunk* line = CountedLine(*chunk);
     // Anything between ends a run.
     if (!line) keys.Restart();
@@ -105,17 +106,15 @@ class Audit {
 
   void References(const DocumentChunk& a, const DocumentChunk& b, const DocumentChunk& c);
   void DeletedClasses(const DocumentChunk& a, const DocumentChunk& b, const DocumentChunk& c);
-  // c absent: the release no longer has that list, so every line that the
-  // mod added is one that it lacks.
-  void Lines(const ContainerChunk& a, const ContainerChunk& b, const ContainerChunk* c, std::string_view place);
+  // The plain lines of the top level; those of classes and of the assembly
+  // block are merged.
+  void Lines(const DocumentChunk& a, const DocumentChunk& b, const DocumentChunk& c);
   void Class(const ClassChunk& a, const ClassChunk& b, const ClassChunk* c);
 
  private:
   void Fail(std::initializer_list<std::string_view> pieces);
 
   Report& report_;
-  // Whether the mod changed a class, decided as the merge decides it.
-  ClassComparison exact_;
 };
 
 void Audit::Fail(std::initializer_list<std::string_view> pieces) {
@@ -123,20 +122,9 @@ void Audit::Fail(std::initializer_list<std::string_view> pieces) {
   ++report_.failedCount;
 }
 
-// The merge only adds references; one whose body the mod changed (a version,
-// a public key token) or that the mod deleted is reported unless the release
-// already agrees with the mod.
+// A reference that the mod deleted is reported unless the release has
+// dropped it too.
 void Audit::References(const DocumentChunk& a, const DocumentChunk& b, const DocumentChunk& c) {
-  for (const Chunk* n = b.first; n; n = n->next) {
-    if (n->Kind() != ChunkKind::AssemblyRef) continue;
-    auto& mod = static_cast<const AssemblyRefChunk&>(*n);
-    const AssemblyRefChunk* original = a.FindReference(mod);
-    if (!original || original->bodyText.view() == mod.bodyText.view()) continue;
-    const AssemblyRefChunk* release = c.FindReference(mod);
-    if (release && release->bodyText.view() == mod.bodyText.view()) continue;
-    Fail({"FAIL: Reference ", mod.name.view(), " changed by the mod cannot be patched!\r\n"});
-    WriteReject(report_, mod);
-  }
   for (const Chunk* m = a.first; m; m = m->next) {
     if (m->Kind() != ChunkKind::AssemblyRef) continue;
     auto& deleted = static_cast<const AssemblyRefChunk&>(*m);
@@ -156,29 +144,37 @@ void Audit::DeletedClasses(const DocumentChunk& a, const DocumentChunk& b, const
   }
 }
 
-void Audit::Lines(const ContainerChunk& a, const ContainerChunk& b, const ContainerChunk* c, std::string_view place) {
+void Audit::Lines(const DocumentChunk& a, const DocumentChunk& b, const DocumentChunk& c) {
+  constexpr std::string_view place = "the top level";
   if (SameCountedLines(a, b)) return;
   // A map of its own for each place: most hold a handful of lines, and
   // emptying one that a large place has grown would cost its whole size.
   CountsByText counts;
   LineKeys keys;
-  Count(&a, &LineCounts::a, counts, keys);
-  Count(&b, &LineCounts::b, counts, keys);
+  Count(a, &LineCounts::a, counts, keys);
+  Count(b, &LineCounts::b, counts, keys);
   Count(c, &LineCounts::c, counts, keys);
   keys.Restart();
-  for (const Chunk* chunk = b.first; chunk; chunk = chunk->next) {
+  // A run of the mod's data that no field of the output is laid over is
+  // needed by nothing there: its field was dropped by the release, or the
+  // mod's change of it is named already.
+  std::set<std::string_view> labelsInUse = LabelsInUse(c);
+  DeclarationPlace bBlock = AssemblyBlockOf(b);
+  for (const Chunk* chunk = b.first; chunk; chunk = NextCounted(*chunk, bBlock)) {
     const LineChunk* line = CountedLine(*chunk);
     if (!line) keys.Restart();
     if (!line) continue;
     LineCounts& count = counts[keys.Key(*line)];
+    if (keys.InDataRun() && !labelsInUse.contains(keys.RunLabel())) continue;
     if (count.b > count.a && count.c < count.b && !count.reported) {
       count.reported = true;
-      Fail({"FAIL: Line added by the mod to ", place, " cannot be patched: ", Shown(line->text.view()), "\r\n"});
+      Fail({"FAIL: Line added by the mod to ", place, " cannot be patched: ", ShownLine(line->text.view()), "\r\n"});
       WriteReject(report_, *line);
     }
   }
   keys.Restart();
-  for (const Chunk* chunk = a.first; chunk; chunk = chunk->next) {
+  DeclarationPlace aBlock = AssemblyBlockOf(a);
+  for (const Chunk* chunk = a.first; chunk; chunk = NextCounted(*chunk, aBlock)) {
     const LineChunk* line = CountedLine(*chunk);
     if (!line) keys.Restart();
     if (!line) continue;
@@ -186,33 +182,32 @@ void Audit::Lines(const ContainerChunk& a, const ContainerChunk& b, const Contai
     if (keys.InDataRun()) continue;
     if (count.b < count.a && count.c > count.b && !count.reported) {
       count.reported = true;
-      Fail({"FAIL: Line removed by the mod from ", place, " stays in C: ", Shown(line->text.view()), "\r\n"});
+      Fail({"FAIL: Line removed by the mod from ", place, " stays in C: ", ShownLine(line->text.view()), "\r\n"});
     }
   }
 }
 
-// A compiler-generated member that the mod lacks was dropped or renumbered
-// by the recompilation, not deleted by the modder.
+// Members that the mod deleted and the release kept, down the nesting, in
+// the classes that the release still has. A compiler-generated member that
+// the mod lacks was dropped or renumbered by the recompilation, not deleted
+// by the modder.
 void Audit::Class(const ClassChunk& a, const ClassChunk& b, const ClassChunk* c) {
+  if (!c) return;
   // So is every member of a class that the compiler named (the fields that
   // '<PrivateImplementationDetails>' names by a hash of their data).
   bool compilerMade = IsCompilerGeneratedName(b.name.view());
-  for (const Chunk* m = a.first; c && m; m = m->next) {
+  for (const Chunk* m = a.first; m; m = m->next) {
     if (IsMember(m->Kind()) && !compilerMade && !IsCompilerGeneratedName(DeclaredName(*m)) && !b.FindChild(*m) &&
         c->FindChild(*m)) {
       Fail({"FAIL: ", MemberLabel(*m), " was deleted by the mod but stays in C!\r\n"});
     }
   }
-  Lines(a, b, c, "class " + std::string(b.name.view()));
   for (const Chunk* n = b.first; n; n = n->next) {
     if (n->Kind() != ChunkKind::Class) continue;
     auto& nested = static_cast<const ClassChunk&>(*n);
     auto* nestedA = static_cast<const ClassChunk*>(a.FindChild(nested));
     if (!nestedA) continue;
-    auto* nestedC = c ? static_cast<const ClassChunk*>(c->FindChild(nested)) : nullptr;
-    // A changed nested class that the release lacks is in the reject file
-    // whole already; one changed in its lines only is not.
-    if (nestedC || exact_.EqualsMutual(*nestedA, nested)) Class(*nestedA, nested, nestedC);
+    Class(*nestedA, nested, static_cast<const ClassChunk*>(c->FindChild(nested)));
   }
 }
 
@@ -222,7 +217,7 @@ void AuditUncarriedChanges(const DocumentChunk& a, const DocumentChunk& b, const
   Audit audit(report);
   audit.References(a, b, c);
   audit.DeletedClasses(a, b, c);
-  audit.Lines(a, b, &c, "the top level");
+  audit.Lines(a, b, c);
   for (const Chunk* n = b.first; n; n = n->next) {
     if (n->Kind() != ChunkKind::Class) continue;
     auto& cls = static_cast<const ClassChunk&>(*n);

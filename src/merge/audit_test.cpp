@@ -83,43 +83,20 @@ TEST(Audit, WalksDeletedClassesTheTopLevelAndThenEachClassDownTheNesting) {
             "FAIL: Field X.f was deleted by the mod but stays in C!\r\n"
             "FAIL: Property (null) was deleted by the mod but stays in C!\r\n"
             "FAIL: Event X::Changed was deleted by the mod but stays in C!\r\n"
-            "FAIL: Line added by the mod to class X cannot be patched: "
-            ".custom instance void Tag::.ctor() = ( 01 00 00 00 )\r\n"
-            "FAIL: Field Y.y was deleted by the mod but stays in C!\r\n"
-            "FAIL: Line added by the mod to class Y cannot be patched: .pack 1\r\n");
-  EXPECT_EQ(audited.failed, 10);
-  EXPECT_EQ(audited.rejects, Record(".assembly b\n") +
-                                 Record("  .custom instance void Tag::.ctor() = ( 01 00 00 00 )\n") +
-                                 Record("    .pack 1\n"));
+            "FAIL: Field Y.y was deleted by the mod but stays in C!\r\n");
+  EXPECT_EQ(audited.failed, 8);
+  // The lines of a class are the merge's.
+  EXPECT_EQ(audited.rejects, Record(".assembly b\n"));
 }
 
-TEST(Audit, ReportsReferencesThatTheModChangedOrDeletedUnlessTheReleaseAgrees) {
-  const std::string changed = "FAIL: Reference R changed by the mod cannot be patched!\r\n";
+TEST(Audit, ReportsReferencesThatTheModDeletedUnlessTheReleaseAgrees) {
   const std::string deleted = "FAIL: Reference R was deleted by the mod but stays in C!\r\n";
   const std::string v1 = ".assembly extern R\n{\n  .ver 1:0:0:0\n}\n";
-  const std::string v2 = ".assembly extern R\n{\n  .ver 2:0:0:0\n}\n";
-  const std::string v3 = ".assembly extern R\n{\n  .ver 3:0:0:0\n}\n";
-  const std::string token = ".assembly extern R\n{\n  .publickeytoken = (B7 7A )\n}\n";
-  const std::string lowerToken = ".assembly extern R\n{\n  .publickeytoken = (b7 7a )\n}\n";
-  struct Case {
-    std::string a, b, c, log;
-  } cases[] = {
-      {v1, v2, v1, changed},
-      {v1, v2, v3, changed},
-      {v1, v2, "", changed},
-      {v1, v2, v2, ""},
-      {v1, token, token, ""},
-      {v1, token, lowerToken, changed},  // letter case counts
-      {v1, v1, v2, ""},             // the mod left it alone
-      {v1, "", v1, deleted},
-      {v1, "", "", ""},
-  };
-  for (const Case& c : cases) {
-    Audited audited = Audit(c.a, c.b, c.c);
-    EXPECT_EQ(audited.log, c.log) << c.a << "|" << c.b << "|" << c.c;
-    EXPECT_EQ(audited.failed, c.log.empty() ? 0 : 1);
-  }
-  EXPECT_EQ(Audit(v1, v2, v1).rejects, Record(v2));
+  EXPECT_EQ(Audit(v1, "", v1).log, deleted);
+  EXPECT_EQ(Audit(v1, "", v1).failed, 1);
+  EXPECT_EQ(Audit(v1, "", "").log, "");
+  // A changed one is the merge's to carry, not the audit's to name.
+  EXPECT_EQ(Audit(v1, ".assembly extern R\n{\n  .ver 2:0:0:0\n}\n", v1).log, "");
 }
 
 // The recompilation drops and renumbers what the compiler names; the modder
@@ -135,10 +112,12 @@ TEST(Audit, NamesNoCompilerGeneratedThingDeleted) {
   EXPECT_EQ(audited.log, "FAIL: Field X.kept was deleted by the mod but stays in C!\r\n");
 }
 
-// Data runs are the compiler's layout: a label that moved is no change, and
+// Data runs are the compiler's layout: a label that moved is no change,
 // data that the mod's recompilation no longer has, with the hash-named field
-// of '<PrivateImplementationDetails>' over it, was dropped, not deleted.
-TEST(Audit, DataRunsAreCountedWithoutTheirLabelsAndNeverNamedAsRemoved) {
+// of '<PrivateImplementationDetails>' over it, was dropped, not deleted, and
+// the mod's data that no field of the output is laid over is needed by
+// nothing there.
+TEST(Audit, DataRunsAreCountedWithoutTheirLabelsAndNamedOnlyWhereTheOutputNeedsThem) {
   const std::string details = ".class private '<PrivateImplementationDetails>'\n{\n";
   const std::string end = "} // end of class '<PrivateImplementationDetails>'\n";
   auto field = [](const std::string& name, const std::string& label) {
@@ -149,7 +128,10 @@ TEST(Audit, DataRunsAreCountedWithoutTheirLabelsAndNeverNamedAsRemoved) {
   };
   std::string a = details + field("E5", "I_10") + end + data("I_10", "01 00");
   std::string b = details + field("89", "I_20") + end + data("I_20", "02 00");
-  std::string c = details + field("E5", "I_30") + end + data("I_30", "01 00");
+  // The output as the merge leaves it: the mod's new field carried.
+  std::string c = details + field("E5", "I_30") + field("89", "I_20") + end + data("I_30", "01 00");
+  EXPECT_EQ(Audit(a, b, details + field("E5", "I_30") + end + data("I_30", "01 00")).log, "");
+  EXPECT_EQ(Audit(a, details + field("E5", "I_20") + end + data("I_20", "01 00"), c).log, "");  // moved
   Audited audited = Audit(a, b, c);
   EXPECT_EQ(audited.log, "FAIL: Line added by the mod to the top level cannot be patched: 02 00)\r\n");
   EXPECT_EQ(audited.failed, 1);

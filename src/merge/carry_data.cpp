@@ -120,6 +120,25 @@ std::string_view FieldLabel(const FieldChunk& field) {
   return after.substr(0, after.find(' '));
 }
 
+namespace {
+
+void AddLabelsInUse(const ContainerChunk& list, std::set<std::string_view>& labels) {
+  for (const Chunk* n = list.first; n; n = n->next) {
+    if (n->Kind() == ChunkKind::Class) AddLabelsInUse(static_cast<const ClassChunk&>(*n), labels);
+    if (n->Kind() != ChunkKind::Field) continue;
+    std::string_view label = FieldLabel(static_cast<const FieldChunk&>(*n));
+    if (!label.empty()) labels.insert(label);
+  }
+}
+
+}  // namespace
+
+std::set<std::string_view> LabelsInUse(const DocumentChunk& document) {
+  std::set<std::string_view> labels;
+  AddLabelsInUse(document, labels);
+  return labels;
+}
+
 DataContents DataContentsOf(const DocumentChunk& document) {
   DataContents contents;
   for (auto& [label, run] : RunsOf(document)) contents.emplace(label, std::move(run.content));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,10 @@ class DataCarry {
 
 // The label a field is laid over ("at D_00004000"); empty for other fields.
 std::string_view FieldLabel(const FieldChunk& field);
+
+// The labels that the fields of a listing, nested classes' included, are
+// laid over.
+std::set<std::string_view> LabelsInUse(const DocumentChunk& document);
 
 // What each top-level ".data" run of a listing holds, by label: the rest of
 // its ".data" line after the label, then its continuation lines.

@@ -19,7 +19,7 @@ std::string Label(const ClassChunk& type) {
   return "Class " + OwnerName(type) + "/" + name;
 }
 
-std::string Label(const MethodChunk& method) { return "Method " + std::string(method.endName.view()); }
+std::string Label(const MethodChunk& method) { return "Method " + std::string(MethodName(method)); }
 
 std::string Label(const FieldChunk& field) {
   return "Field " + OwnerName(field) + "." + std::string(field.name.view());
@@ -31,6 +31,10 @@ std::string Label(const AccessorBlockChunk& member) {
 }
 
 }  // namespace
+
+std::string_view MethodName(const MethodChunk& method) {
+  return method.endName.present() ? method.endName.view() : "***UNKNOWN NAME***";
+}
 
 std::string MemberLabel(const Chunk& member) {
   switch (member.Kind()) {

@@ -15,6 +15,7 @@
 #include "merge/max_stack.h"
 #include "merge/member_label.h"
 #include "merge/merge_bodies.h"
+#include "merge/merge_declaration_lines.h"
 #include "merge/splice.h"
 #include "merge/withheld_users.h"
 
@@ -166,7 +167,7 @@ void MergeMember(const ClassChunk* a, Member& n, ClassChunk* c, Report& report, 
     report.Log({"FAIL: ", MemberLabel(n), " no longer exists in C!\r\n"});
     if constexpr (isMethod) {
       if (original->maxStack != n.maxStack) {
-        report.Log({"FAIL: Method ", n.endName.view(), " has stack size alteration ", Number(original->maxStack),
+        report.Log({"FAIL: Method ", MethodName(n), " has stack size alteration ", Number(original->maxStack),
                     "->", Number(n.maxStack), "!\r\n"});
       }
     }
@@ -194,7 +195,7 @@ void MergeMember(const ClassChunk* a, Member& n, ClassChunk* c, Report& report, 
   if constexpr (isMethod) {
     ++report.methodCollisions;
     if (original->maxStack != n.maxStack || release->maxStack < n.maxStack) {
-      report.Log({"FAIL: Method ", n.endName.view(), " has stack size alteration ", Number(original->maxStack),
+      report.Log({"FAIL: Method ", MethodName(n), " has stack size alteration ", Number(original->maxStack),
                   "(", Number(release->maxStack), ")->", Number(n.maxStack), "!\r\n"});
     }
   }
@@ -232,6 +233,7 @@ void MergeNestedClass(const ClassChunk* a, ClassChunk& b, ClassChunk& n, ClassCh
 void MergeClass(const ClassChunk* a, ClassChunk& b, ClassChunk* c, Report& report, ClassComparison& comparison,
                 const MergeOptions& options) {
   if (a) MergeHeader(*a, b, c, report);
+  MergeClassLines(a, b, c, report);
   for (Chunk* n = b.first; n; n = n->next) {
     switch (n->Kind()) {
       case ChunkKind::Class:

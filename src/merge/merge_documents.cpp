@@ -8,9 +8,11 @@
 #include "merge/compiler_names.h"
 #include "merge/merge_class.h"
 #include "merge/withheld_users.h"
+#include "merge/merge_declaration_lines.h"
 #include "listing/assembly_ref_chunk.h"
 #include "listing/class_chunk.h"
 #include "listing/class_comparison.h"
+#include "listing/columns.h"
 
 namespace {
 
@@ -23,18 +25,54 @@ void RejectReference(const AssemblyRefChunk& n, std::initializer_list<std::strin
   ++report.failedCount;
 }
 
-void MergeReference(const DocumentChunk& a, const AssemblyRefChunk& n, DocumentChunk& c, Report& report) {
-  if (a.FindReference(n) || c.FindReference(n)) return;
+constexpr std::string_view kFail = "FAIL: Unable to splice in reference to ";
+
+bool IsBlankLine(const Chunk& chunk) {
+  return chunk.Kind() == ChunkKind::Line && static_cast<const LineChunk&>(chunk).IsBlank();
+}
+
+// What a new reference follows in the mod: the nearest earlier chunk that is
+// not a comment or a blank line, which are the listing's header; none when
+// the reference is the mod's first (a compiler may list a new one first).
+const Chunk* Predecessor(const AssemblyRefChunk& n) {
   const Chunk* p = n.prev;
-  constexpr std::string_view kFail = "FAIL: Unable to splice in reference to ";
-  constexpr std::string_view kNoLocation = ", couldn't find splice location.\r\n";
-  if (!p) return RejectReference(n, {kFail, n.name.view(), kNoLocation}, report);
+  while (p && (p->Kind() == ChunkKind::Comment || IsBlankLine(*p))) p = p->prev;
+  return p;
+}
+
+AssemblyRefChunk* FirstReference(const DocumentChunk& c) {
+  for (Chunk* chunk = c.first; chunk; chunk = chunk->next) {
+    if (chunk->Kind() == ChunkKind::AssemblyRef) return static_cast<AssemblyRefChunk*>(chunk);
+  }
+  return nullptr;
+}
+
+// A new reference that the mod lists first goes before the release's first.
+// The comments above that one are the listing's header: they stay on top,
+// above the copy, in place of the mod's header.
+void PlaceFirst(const AssemblyRefChunk& n, DocumentChunk& c, Report& report) {
+  AssemblyRefChunk* first = FirstReference(c);
+  if (!first) {
+    return RejectReference(n, {kFail, n.name.view(), ", there was no previous item and C has no reference to go before.\r\n"},
+                           report);
+  }
+  std::unique_ptr<AssemblyRefChunk> copy = n.Copy();
+  if (first->prefix.present()) {
+    copy->prefix = first->prefix;
+    first->prefix = Text();
+  }
+  c.InsertBefore(*first, std::move(copy));
+}
+
+void PlaceNewReference(const AssemblyRefChunk& n, DocumentChunk& c, Report& report) {
+  const Chunk* p = Predecessor(n);
+  if (!p) return PlaceFirst(n, c, report);
   switch (p->Kind()) {
     case ChunkKind::AssemblyRef:
       if (AssemblyRefChunk* anchor = c.FindReference(static_cast<const AssemblyRefChunk&>(*p))) {
         c.InsertAfter(*anchor, n.Copy());
       } else {
-        RejectReference(n, {kFail, n.name.view(), kNoLocation}, report);
+        RejectReference(n, {kFail, n.name.view(), ", couldn't find splice location.\r\n"}, report);
       }
       return;
     case ChunkKind::Class: {
@@ -42,10 +80,30 @@ void MergeReference(const DocumentChunk& a, const AssemblyRefChunk& n, DocumentC
       return RejectReference(n, {kFail, n.name.view(), ", previous item was class ", previous, "\r\n"}, report);
     }
     default: {
-      std::string_view previous = static_cast<const LineChunk&>(*p).text.view();
+      std::string_view previous = CutAtLineEnd(static_cast<const LineChunk&>(*p).text.view());
       return RejectReference(n, {kFail, n.name.view(), ", previous item was ", previous, "\r\n"}, report);
     }
   }
+}
+
+// A reference whose body the mod changed (a version, a key token) takes the
+// mod's body where the release still has the original's, as a member does.
+void MergeChangedReference(const AssemblyRefChunk& original, const AssemblyRefChunk& n, AssemblyRefChunk* release,
+                           Report& report) {
+  std::string_view body = n.bodyText.view();
+  if (original.bodyText.view() == body || (release && release->bodyText.view() == body)) return;
+  if (release && release->bodyText.view() == original.bodyText.view()) {
+    release->bodyText = n.bodyText;
+    report.Carried(CarriedAs::Applied, "Reference " + std::string(n.name.view()));
+    return;
+  }
+  RejectReference(n, {"FAIL: Reference ", n.name.view(), " changed by the mod cannot be patched!\r\n"}, report);
+}
+
+void MergeReference(const DocumentChunk& a, const AssemblyRefChunk& n, DocumentChunk& c, Report& report) {
+  AssemblyRefChunk* release = c.FindReference(n);
+  if (const AssemblyRefChunk* original = a.FindReference(n)) return MergeChangedReference(*original, n, release, report);
+  if (!release) PlaceNewReference(n, c, report);
 }
 
 // With --carry-new, what the mod's class names like another thing of the
@@ -103,6 +161,7 @@ void MergeDocuments(const DocumentChunk& a, DocumentChunk& b, DocumentChunk& c, 
         break;
     }
   }
+  MergeAssemblyLines(a, b, c, report);
   data.Carry(b, c);
   AuditUncarriedChanges(a, b, c, report);
 }

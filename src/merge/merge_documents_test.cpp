@@ -16,6 +16,64 @@ TEST(MergeDocuments, SplicesNewReferencesInOrderAfterTheirPredecessor) {
   EXPECT_EQ(merged.patched + merged.failed, 0);
 }
 
+// A compiler may list a reference that the mod brings before the first one
+// of the original: it goes before the release's first, under the listing's
+// header comments, and those that follow it find it as their anchor.
+TEST(MergeDocuments, ANewReferenceThatTheModListsFirstGoesBeforeTheReleasesFirst) {
+  std::string ref = ".assembly extern mscorlib\n{\n  .ver 4:0:0:0\n}\n";
+  std::string a = Crlf("\n// Metadata version: 1\n" + ref + ".assembly a\n{\n}\n");
+  std::string b = Crlf("\n// Metadata version: 1\n.assembly extern System.Xml\n{\n}\n"
+                       ".assembly extern Extra\n{\n}\n" + ref +
+                       ".assembly extern System.Core\n{\n}\n.assembly a\n{\n}\n");
+  std::string c = Crlf("\n// Metadata version: 2\n" + ref + ".assembly a\n{\n}\n");
+  Merged merged = Merge(a, b, c);
+  EXPECT_EQ(merged.output, Crlf("\n// Metadata version: 2\n.assembly extern System.Xml\n{\n}\n"
+                                ".assembly extern Extra\n{\n}\n" + ref +
+                                ".assembly extern System.Core\n{\n}\n.assembly a\n{\n}\n"));
+  EXPECT_EQ(merged.log, "");
+  EXPECT_EQ(merged.failed, 0);
+  EXPECT_EQ(Merge(a, b, merged.output).output, merged.output);
+
+  // A release without references has nothing to go before; a line of
+  // spaces before the reference is no predecessor.
+  Merged nowhere = Merge(Crlf(".assembly a\n{\n}\n"), Crlf("   \n.assembly extern New\n{\n}\n.assembly a\n{\n}\n"),
+                         Crlf(".assembly a\n{\n}\n"));
+  EXPECT_EQ(nowhere.log,
+            "FAIL: Unable to splice in reference to New, there was no previous item and C has no reference to go "
+            "before.\r\n");
+  EXPECT_EQ(nowhere.failed, 1);
+}
+
+// The mod's new body of a reference (a version, a key token) is carried
+// where the release still has the original's, as a member's is.
+TEST(MergeDocuments, AReferenceThatTheModChangedIsCarriedWhereTheReleaseAgreesWithTheOriginal) {
+  const std::string changed = "FAIL: Reference R changed by the mod cannot be patched!\r\n";
+  const std::string v1 = Crlf(".assembly extern R\n{\n  .ver 1:0:0:0\n}\n");
+  const std::string v2 = Crlf(".assembly extern R\n{\n  .ver 2:0:0:0\n}\n");
+  const std::string v3 = Crlf(".assembly extern R\n{\n  .ver 3:0:0:0\n}\n");
+  const std::string token = Crlf(".assembly extern R\n{\n  .publickeytoken = (B7 7A )\n}\n");
+  const std::string lowerToken = Crlf(".assembly extern R\n{\n  .publickeytoken = (b7 7a )\n}\n");
+  struct Case {
+    std::string a, b, c, output, log;
+    int patched;
+  } cases[] = {
+      {v1, v2, v1, v2, "", 1},
+      {v1, v2, v3, v3, changed, 0},
+      {v1, v2, "", "", changed, 0},
+      {v1, v2, v2, v2, "", 0},                          // the release has the change
+      {v1, token, lowerToken, lowerToken, changed, 0},  // letter case counts
+      {v1, v1, v2, v2, "", 0},                          // the mod left it alone
+  };
+  for (const Case& c : cases) {
+    Merged merged = Merge(c.a, c.b, c.c);
+    EXPECT_EQ(merged.output, c.output) << c.b << "|" << c.c;
+    EXPECT_EQ(merged.log, c.log) << c.b << "|" << c.c;
+    EXPECT_EQ(merged.patched, c.patched) << c.b << "|" << c.c;
+    EXPECT_EQ(merged.failed, c.log.empty() ? 0 : 1);
+    EXPECT_EQ(merged.rejects, c.log.empty() ? "" : c.b + std::string(80, '-') + "\r\n");
+  }
+}
+
 TEST(MergeDocuments, AReferenceFromAModWithoutFinalLineEndDoesNotSwallowTheNextLine) {
   std::string a = Crlf(".assembly extern mscorlib\n{\n}\n.class public A\n{\n}\n");
   std::string b = Crlf(".assembly extern mscorlib\n{\n}\n.assembly extern Extra\n{\n") + "}";
@@ -84,11 +142,14 @@ TEST(MergeDocuments, ChangesToAClassThatTheReleaseDroppedAreNamed) {
       {Crlf(".class public Old\n       extends Base\n{\n  .size 8\n  .field int32 x\n"
             "  .class nested public M\n  {\n    .pack 4\n    .field int32 m\n  }\n}\n") + keep,
        "FAIL: Line added by the mod to class Old cannot be patched: .size 8\r\n"
-       "FAIL: Line added by the mod to class M cannot be patched: .pack 4\r\n",
-       Crlf("  .size 8\n") + std::string(80, '-') + "\r\n" + Crlf("    .pack 4\n") + std::string(80, '-') + "\r\n"},
-      // The release has the outer class but not the nested one.
-      {old + pack, "FAIL: Line added by the mod to class N cannot be patched: .pack 4\r\n",
-       Crlf("    .pack 4\n") + std::string(80, '-') + "\r\n"},
+       "WARN: Field Old.x was removed in C!\r\nFAIL: Class Old/M no longer exists in C!\r\n",
+       Crlf("  .size 8\n") + std::string(80, '-') + "\r\n" +
+           Crlf("  .class nested public M\n  {\n    .pack 4\n    .field int32 m\n  }\n") + std::string(80, '-') +
+           "\r\n"},
+      // The release has the outer class but not the nested one, which the
+      // record keeps whole.
+      {old + pack, "FAIL: Class Keep/N no longer exists in C!\r\n",
+       Crlf("  .class nested public N\n  {\n    .pack 4\n    .field int32 n\n  }\n") + std::string(80, '-') + "\r\n"},
   };
   for (const Case& c : cases) {
     Merged merged = Merge(old + keep, c.b, Crlf(".class public Keep\n{\n}\n"));

@@ -26,20 +26,37 @@ void Report::Log(std::initializer_list<std::string_view> pieces) {
 }
 
 void Report::Carried(CarriedAs how, const Chunk& mod, const Chunk* output) {
-  static constexpr std::string_view kWords[] = {"Applied: ", "Added: ", "Merged: ", "Carried: "};
   if (output) carried.push_back({&mod, output, how == CarriedAs::Added || how == CarriedAs::Whole});
+  Carried(how, MemberLabel(mod));
+}
+
+void Report::Carried(CarriedAs how, std::string_view label) {
+  static constexpr std::string_view kWords[] = {"Applied: ", "Added: ", "Merged: ", "Carried: "};
   ++patchedCount;
-  carriedLines.append(kWords[static_cast<int>(how)]).append(MemberLabel(mod)).append("\r\n");
+  carriedLines.append(kWords[static_cast<int>(how)]).append(label).append("\r\n");
+}
+
+std::string_view ShownLine(std::string_view text) {
+  size_t start = text.find_first_not_of(" \t");
+  text.remove_prefix(start == std::string_view::npos ? text.size() : start);
+  if (text.ends_with('\n')) text.remove_suffix(1);
+  if (text.ends_with('\r')) text.remove_suffix(1);
+  return text;
 }
 
 void LogCollision(Report& report, const Chunk& member) {
   report.Log({"FAIL: ", MemberLabel(member), " has a collision!\r\n"});
 }
 
-void WriteReject(Report& report, const Chunk& chunk) {
-  report.rejected.push_back(&chunk);
-  chunk.Write(report.rejectFile);
-  report.rejectFile.EndLine();
+void WriteReject(Report& report, const Chunk& chunk) { WriteReject(report, chunk, chunk); }
+
+void WriteReject(Report& report, const Chunk& first, const Chunk& last) {
+  report.rejected.push_back(&first);
+  for (const Chunk* chunk = &first;; chunk = chunk->next) {
+    chunk->Write(report.rejectFile);
+    report.rejectFile.EndLine();
+    if (chunk == &last) break;
+  }
   report.rejectFile.PutRepeated("-", 80);
   report.rejectFile.Put("\r\n");
 }

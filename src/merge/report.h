@@ -60,6 +60,9 @@ struct Report {
   // chunk, `output` what the output now holds of it (null for a change of a
   // class header, which brings no code for the check to follow).
   void Carried(CarriedAs how, const Chunk& mod, const Chunk* output);
+  // Counts a carried change that brings no member (a reference's body, a
+  // class's or the assembly's declaration lines), named by `label`.
+  void Carried(CarriedAs how, std::string_view label);
 };
 
 // The log line of a class or member of the mod that collides with the
@@ -70,6 +73,12 @@ void LogCollision(Report& report, const Chunk& member);
 
 // A reject record: the chunk as its own Write puts it, then 80 "-" and CRLF.
 void WriteReject(Report& report, const Chunk& chunk);
+// One record of the chunks from `first` through `last`, a declaration that
+// runs over several lines.
+void WriteReject(Report& report, const Chunk& first, const Chunk& last);
+
+// A line as log lines show it: without its indentation and its line end.
+std::string_view ShownLine(std::string_view text);
 
 // For a member that collides, the mod's change of it as a unified diff of
 // A's member (`original`; none for a member that the mod added) against B's

@@ -1,19 +1,19 @@
 #!/usr/bin/env bash
 # Round trip of one listing: `ilgraft X X X OUT` must write OUT with nothing
-# merged, and a second pass over OUT must give OUT again.
+# merged and identical to X, and a second pass over OUT must give OUT again.
 #
 #   roundtrip.sh ILGRAFT LISTING.il SCRATCH
-#       A listing from the repository. OUT must be identical to it.
+#       A listing from the repository.
 #   roundtrip.sh ILGRAFT ASSEMBLY.dll SCRATCH CACHE
 #       A real assembly, disassembled with ikdasm into CACHE (kept between
-#       runs) and converted to CRLF. OUT may differ from the listing only in
-#       the lines that ilgraft rebuilds in canonical form; on these listings
-#       that is the closing line of a method without code (platform invoke),
-#       which gets " // end of method ***UNKNOWN NAME***". Exits 77 (skipped)
-#       when ikdasm is missing.
+#       runs), taken once converted to CR LF and once to LF. Then a mod that
+#       gives every class an attribute of its own is grafted onto the
+#       listing: the output must be the mod. Exits 77 (skipped) when ikdasm
+#       is missing.
 #   roundtrip.sh ILGRAFT ASSEMBLY.dll SCRATCH CACHE ILDASM
 #       The same with Microsoft's IL disassembler ILDASM, whose listing is
-#       taken as it writes it (LF line ends). Exits 77 when ILDASM is missing.
+#       taken as it writes it (LF line ends) and converted to CR LF. Exits 77
+#       when ILDASM is missing.
 set -u -o pipefail
 ilgraft=$1
 input=$2
@@ -55,39 +55,59 @@ else
   ln -s "$listing" "$scratch/x.il" || exit 1
 fi
 
-cd "$scratch" || exit 1
-"$ilgraft" x.il x.il x.il out.il > console.txt
-status=$?
-[ "$status" = 0 ] || fail "exit status $status; console: $(cat -A console.txt)"
-printf 'No chunks found to patch. Bug, or pointless misuse of program?\r\n' > summary.txt
-tail -c "$(wc -c < summary.txt)" console.txt | cmp -s - summary.txt ||
-  fail "summary is not the nothing-to-patch line: $(cat -A console.txt)"
-for report in out.log out.rej; do
-  [ -e "$report" ] && fail "$report left behind: $(head -c 2000 "$report")"
-done
+# One listing in the scratch folder: graft it onto itself, then the output
+# onto itself again.
+round_trip() {
+  local x=$1
+  "$ilgraft" "$x" "$x" "$x" out.il > console.txt
+  local status=$?
+  [ "$status" = 0 ] || fail "$x: exit status $status; console: $(cat -A console.txt)"
+  printf 'No chunks found to patch. Bug, or pointless misuse of program?\r\n' > summary.txt
+  tail -c "$(wc -c < summary.txt)" console.txt | tr -d '\r' | cmp -s - <(tr -d '\r' < summary.txt) ||
+    fail "$x: summary is not the nothing-to-patch line: $(cat -A console.txt)"
+  for report in out.log out.rej; do
+    [ -e "$report" ] && fail "$x: $report left behind: $(head -c 2000 "$report")"
+  done
+  "$ilgraft" out.il out.il out.il again.il > /dev/null || fail "$x: second pass failed"
+  cmp again.il out.il || fail "$x: second pass changed the listing"
+  cmp "$x" out.il || { diff "$x" out.il | head -40 | cat -A; fail "$x: listing not written back unchanged"; }
+  rm -f out.il again.il
+}
 
-"$ilgraft" out.il out.il out.il again.il > /dev/null || fail "second pass failed"
-cmp again.il out.il || fail "second pass changed the listing"
-
-if [ -z "$cache" ]; then
-  cmp x.il out.il || { diff x.il out.il | head -40; fail "listing not written back unchanged"; }
-else
-  # A method's closing line without end comment (the disassemblers write
-  # one for methods without code) gets " // end of method ***UNKNOWN NAME***",
-  # as ilgraft writes it; what is left must be identical to the output.
+# Every class of the listing gains a custom attribute line, first in its
+# body; grafted onto the listing itself, the mod is the output, and a second
+# run over the output changes nothing.
+attribute_on_every_class() {
+  local x=$1
   awk '
-    /^ *\.method / { indent = index($0, ".method") - 1; in_method = 1 }
-    in_method && index($0, "}") == indent + 1 {
-      in_method = 0
+    { print }
+    /^ *\.class / && !/\.class extern / { indent = index($0, ".class") - 1; header = 1; next }
+    header && index($0, "{") == indent + 1 && substr($0, 1, indent) ~ /^ *$/ {
       cr = /\r$/ ? "\r" : ""
-      if ($0 == substr($0, 1, indent) "}" cr) $0 = substr($0, 1, indent + 1) " // end of method ***UNKNOWN NAME***" cr
-    }
-    { print }' x.il > expected.il
-  if ! cmp -s expected.il out.il; then
-    diff expected.il out.il | head -60 | cat -A
-    fail "output differs from the input in more than the rebuilt closing lines"
-  fi
-  echo "$(diff x.il out.il | grep -c '^>') lines rebuilt with an end comment"
+      print substr($0, 1, indent) "  .custom instance void GraftTestAttribute::.ctor() = ( 01 00 00 00 )" cr
+      header = 0
+    }' "$x" > mod.il || exit 1
+  "$ilgraft" "$x" mod.il "$x" out.il > console.txt || fail "attributes: exit status $?; console: $(cat -A console.txt)"
+  for report in out.log out.rej; do
+    [ -e "$report" ] && fail "attributes: $report left behind: $(head -c 2000 "$report")"
+  done
+  cmp mod.il out.il || { diff mod.il out.il | head -40 | cat -A; fail "attributes: the output is not the mod"; }
+  "$ilgraft" "$x" mod.il out.il again.il > /dev/null || fail "attributes: second run failed"
+  cmp again.il out.il || fail "attributes: the second run changed the output"
+  echo "$(grep -c GraftTestAttribute mod.il) classes given an attribute"
+  rm -f mod.il out.il again.il
+}
+
+cd "$scratch" || exit 1
+if [ -z "$cache" ]; then
+  round_trip x.il
+else
+  # The disassemblers' line ends are not uniform (ikdasm ends the first
+  # piece of a split string in CR LF); each form is made uniform.
+  sed 's/\r*$/\r/' x.il > crlf.il && sed 's/\r*$//' x.il > lf.il || exit 1
+  round_trip crlf.il
+  round_trip lf.il
+  attribute_on_every_class crlf.il
+  rm -f crlf.il lf.il
 fi
-rm -f out.il again.il expected.il
 exit 0

@@ -1,5 +1,6 @@
-// The mod bumps the assembly version and changes Greeting; the version line
-// cannot be carried and is named in the log, the greeting is.
+// The mod bumps the assembly version and changes Greeting; the release
+// bumps the version to another number, so the version line collides and is
+// named in the log; the greeting is carried.
 using System;
 using System.Reflection;
 

@@ -1,5 +1,5 @@
-// The mod puts a custom attribute on the class Shop and changes Price; the
-// attribute cannot be carried and is named in the log, the price is.
+// The mod puts a custom attribute on the class Shop and changes Price; both
+// are carried.
 using System;
 
 [AttributeUsage(AttributeTargets.Class)]

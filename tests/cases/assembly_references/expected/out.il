@@ -1,3 +1,6 @@
+.assembly extern First
+{
+}
 .assembly extern mscorlib
 {
   .ver 4:0:0:0

@@ -5,7 +5,7 @@
 }
 .assembly extern Engine
 {
-  .ver 1:0:0:0
+  .ver 1:2:0:0
 }
 .assembly extern Physics
 {

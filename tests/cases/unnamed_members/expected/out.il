@@ -7,5 +7,5 @@
     IL_0000:  ldnull
     IL_0001:  pop
     IL_0002:  ret
-  } // end of method ***UNKNOWN NAME***
+  }
 } // end of class Foo

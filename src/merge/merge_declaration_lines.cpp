@@ -1,0 +1,218 @@
+#include "merge/merge_declaration_lines.h"
+
+#include <deque>
+#include <unordered_map>
+
+#include "chunks/text_chunks.h"
+#include "listing/columns.h"
+#include "listing/copy_chunk.h"
+
+namespace {
+
+using Group = std::vector<DeclarationLines*>;
+
+// The declarations of one list by key, the keys in the order they first occur.
+struct Groups {
+  template <typename List>
+  explicit Groups(List& lines) {
+    for (DeclarationLines& declaration : lines) {
+      auto [group, isNew] = byKey.try_emplace(declaration.key);
+      if (isNew) keys.push_back(declaration.key);
+      group->second.push_back(&declaration);
+    }
+  }
+  const Group& Of(std::string_view key) const {
+    static const Group kNone;
+    auto found = byKey.find(key);
+    return found == byKey.end() ? kNone : found->second;
+  }
+
+  std::vector<std::string_view> keys;
+  std::unordered_map<std::string_view, Group> byKey;
+};
+
+bool SameGroup(const Group& x, const Group& y) {
+  if (x.size() != y.size()) return false;
+  for (size_t i = 0; i < x.size(); ++i) {
+    if (x[i]->text != y[i]->text) return false;
+  }
+  return true;
+}
+
+bool Holds(const Group& group, const std::string& text) {
+  for (const DeclarationLines* declaration : group) {
+    if (declaration->text == text) return true;
+  }
+  return false;
+}
+
+std::string_view FirstLine(const DeclarationLines& declaration) {
+  return ShownLine(static_cast<const LineChunk&>(*declaration.first).text.view());
+}
+
+// The mod's last line may have ended its listing without a line end; in
+// the release's list a line follows it.
+void EndWithLineEnd(LineChunk& line) {
+  if (!line.text.view().ends_with('\n')) line.text = Text::Owned(std::string(line.text.view()) + "\r\n");
+}
+
+class LineMerge {
+ public:
+  LineMerge(const DeclarationPlace& b, ContainerChunk* c, const DeclarationPlace& cPlace, std::string_view place,
+            Report& report)
+      : b_(b), mods_(FindDeclarationLines(b)), c_(c), cPlace_(cPlace), place_(place), report_(report) {
+    for (const DeclarationLines& mod : mods_) modEndingAt_.emplace(mod.last, &mod);
+    for (DeclarationLines& release : FindDeclarationLines(cPlace)) Add(std::move(release));
+  }
+
+  void Run(std::vector<DeclarationLines> originalLines) {
+    Groups originals(originalLines);
+    Groups mods(mods_);
+    Groups releases(releases_);
+    std::vector<std::string_view> keys = mods.keys;
+    for (std::string_view key : originals.keys) {
+      if (mods.Of(key).empty()) keys.push_back(key);
+    }
+    for (std::string_view key : keys) {
+      const Group& original = originals.Of(key);
+      const Group& mod = mods.Of(key);
+      const Group& release = releases.Of(key);
+      if (SameGroup(original, mod) || SameGroup(release, mod)) continue;
+      if (c_ && SameGroup(release, original) && Apply(mod, release)) {
+        const DeclarationLines& shown = mod.empty() ? *original.front() : *mod.front();
+        report_.Carried(CarriedAs::Applied, "Line of " + std::string(place_) + ": " + std::string(FirstLine(shown)));
+      } else {
+        Fail(mod, release);
+      }
+    }
+  }
+
+ private:
+  // The release's group made the mod's: the mod's declarations where the
+  // release's first stood, or each after its neighbour. Answers false, with
+  // nothing changed, when there is no place to put them.
+  bool Apply(const Group& mod, const Group& release) {
+    Chunk* anchor = release.empty() ? nullptr : release.front()->first->prev;
+    if (!release.empty() && !anchor) return false;
+    if (mod.empty()) {
+      for (const DeclarationLines* declaration : release) {
+        if (!Removable(*declaration)) return false;
+      }
+    }
+    for (const DeclarationLines* declaration : mod) {
+      if (release.empty() && !(anchor = AnchorFor(*declaration))) return false;
+      anchor = InsertCopy(*declaration, *anchor);
+    }
+    for (DeclarationLines* declaration : release) Remove(*declaration);
+    return true;
+  }
+
+  // After the release's counterpart of the declaration before it in the
+  // mod, which then takes that one's empty lines; else right after the
+  // place's opening line, where a declaration belongs to the place and to
+  // nothing that stands before it.
+  Chunk* AnchorFor(const DeclarationLines& mod) {
+    const Chunk* before = mod.first->prev;
+    if (!before) return cPlace_.open;
+    auto neighbour = modEndingAt_.find(before);
+    if (neighbour != modEndingAt_.end()) {
+      auto counterpart = releaseByText_.find(neighbour->second->text);
+      if (counterpart != releaseByText_.end()) {
+        counterpart->second->last->blankLines = before->blankLines;
+        return counterpart->second->last;
+      }
+    }
+    if (cPlace_.open && before == b_.open) cPlace_.open->blankLines = before->blankLines;
+    return cPlace_.open;
+  }
+
+  // A declaration of the release's list, found by its text from then on
+  // (the first of the same text).
+  void Add(DeclarationLines release) {
+    releases_.push_back(std::move(release));
+    releaseByText_.emplace(releases_.back().text, &releases_.back());
+    releaseEndingAt_[releases_.back().last] = &releases_.back();
+  }
+
+  // Copies of the declaration's lines after `anchor`; answers the last.
+  Chunk* InsertCopy(const DeclarationLines& mod, Chunk& anchor) {
+    Chunk* at = &anchor;
+    Chunk* first = nullptr;
+    for (const Chunk* line = mod.first;; line = line->next) {
+      std::unique_ptr<Chunk> copy = CopyChunk(*line);
+      EndWithLineEnd(static_cast<LineChunk&>(*copy));
+      Chunk* placed = copy.get();
+      c_->InsertAfter(*at, std::move(copy));
+      if (!first) first = placed;
+      at = placed;
+      if (line == mod.last) break;
+    }
+    Add({first, at, mod.text, mod.key, mod.ownsAttributesBelow});
+    return at;
+  }
+
+  // Whether the declaration can go without an attribute below it coming to
+  // stand below a declaration that would take it for its own.
+  bool Removable(const DeclarationLines& release) const {
+    auto before = releaseEndingAt_.find(release.first->prev);
+    if (before == releaseEndingAt_.end() || !before->second->ownsAttributesBelow) return true;
+    const Chunk* after = release.last->next;
+    return !after || after->Kind() != ChunkKind::Line ||
+           !KeywordAt(static_cast<const LineChunk&>(*after).text.view(), ".custom", cPlace_.column);
+  }
+
+  // The release's lines unlinked; no later declaration is put after them.
+  void Remove(DeclarationLines& release) {
+    auto byText = releaseByText_.find(release.text);
+    if (byText != releaseByText_.end() && byText->second == &release) releaseByText_.erase(byText);
+    releaseEndingAt_.erase(release.last);
+    Chunk* line = release.first;
+    while (true) {
+      Chunk* following = line->next;
+      bool last = line == release.last;
+      c_->Unlink(*line);
+      if (last) break;
+      line = following;
+    }
+  }
+
+  void Fail(const Group& mod, const Group& release) {
+    for (const DeclarationLines* declaration : mod) {
+      if (Holds(release, declaration->text)) continue;
+      report_.Log({"FAIL: Line added by the mod to ", place_, " cannot be patched: ", FirstLine(*declaration), "\r\n"});
+      WriteReject(report_, *declaration->first, *declaration->last);
+      ++report_.failedCount;
+    }
+    if (!mod.empty()) return;
+    for (const DeclarationLines* declaration : release) {
+      report_.Log({"FAIL: Line removed by the mod from ", place_, " stays in C: ", FirstLine(*declaration), "\r\n"});
+      ++report_.failedCount;
+    }
+  }
+
+  DeclarationPlace b_;
+  std::vector<DeclarationLines> mods_;
+  ContainerChunk* c_;
+  DeclarationPlace cPlace_;
+  // A deque: the groups point into it while copies are added.
+  std::deque<DeclarationLines> releases_;
+  std::unordered_map<const Chunk*, const DeclarationLines*> modEndingAt_;
+  std::unordered_map<std::string_view, DeclarationLines*> releaseByText_;
+  std::unordered_map<const Chunk*, const DeclarationLines*> releaseEndingAt_;
+  std::string_view place_;
+  Report& report_;
+};
+
+}  // namespace
+
+void MergeClassLines(const ClassChunk* a, const ClassChunk& b, ClassChunk* c, Report& report) {
+  DeclarationPlace release = c ? BodyOf(*c) : DeclarationPlace{};
+  std::string place = "class " + std::string(b.name.view());
+  LineMerge(BodyOf(b), c, release, place, report).Run(FindDeclarationLines(a ? BodyOf(*a) : DeclarationPlace{}));
+}
+
+void MergeAssemblyLines(const DocumentChunk& a, const DocumentChunk& b, DocumentChunk& c, Report& report) {
+  DeclarationPlace release = AssemblyBlockOf(c);
+  LineMerge(AssemblyBlockOf(b), release.container ? &c : nullptr, release, "the assembly", report)
+      .Run(FindDeclarationLines(AssemblyBlockOf(a)));
+}

@@ -1,0 +1,112 @@
+#include "merge/merge_declaration_lines.h"
+
+#include <gtest/gtest.h>
+
+#include "merge/merged_for_test.h"
+
+namespace {
+
+std::string Class(const std::string& lines) { return Crlf(".class public X\n{\n" + lines + "  .field int32 f\n}\n"); }
+
+std::string Assembly(const std::string& lines) {
+  return Crlf(".assembly extern mscorlib\n{\n}\n.assembly Game\n{\n" + lines + "}\n.module Game.exe\n");
+}
+
+std::string Record(const std::string& lines) { return Crlf(lines) + std::string(80, '-') + "\r\n"; }
+
+const std::string obsolete = "  .custom instance void [mscorlib]System.ObsoleteAttribute::.ctor() = ( 01 00 00 00 )\n";
+const std::string oldSave =
+    "  .custom instance void [mscorlib]System.ObsoleteAttribute::.ctor(string) = ( 01 00 03 6F 6C 64 00 00 )\n";
+const std::string newSave =
+    "  .custom instance void [mscorlib]System.ObsoleteAttribute::.ctor(string) = ( 01 00 03 6E 65 77 00 00 )\n";
+// A blob that runs on over a deeper line.
+const std::string display =
+    "  .custom instance void [mscorlib]System.Diagnostics.DebuggerDisplayAttribute::.ctor(string) = "
+    "( 01 00 0B 48 50 20 7B 68   // ...HP {h\n"
+    "                                                                                65 61 6C 74 68 7D 00 00 ) "
+    "  // ealth}..\n";
+const std::string otherDisplay =
+    "  .custom instance void [mscorlib]System.Diagnostics.DebuggerDisplayAttribute::.ctor(string) = "
+    "( 01 00 0B 48 50 20 7B 68   // ...HP {h\n"
+    "                                                                                65 61 6C 74 68 7E 00 00 ) "
+    "  // ealth~..\n";
+const std::string param = "  .param type T\n    .custom instance void NullableAttribute::.ctor(uint8) = ( 01 00 02 00 00 )\n";
+const std::string otherParam =
+    "  .param type T\n    .custom instance void NullableAttribute::.ctor(uint8) = ( 01 00 01 00 00 )\n";
+// ildasm writes an implemented interface's attributes at the class's column.
+const std::string interface = "  .interfaceimpl type IItem\n  .custom instance void NullableAttribute::.ctor(uint8) = ( 01 00 02 00 00 )\n";
+const std::string otherInterface =
+    "  .interfaceimpl type IItem\n  .custom instance void NullableAttribute::.ctor(uint8) = ( 01 00 01 00 00 )\n";
+const std::string added = "FAIL: Line added by the mod to class X cannot be patched: ";
+const std::string removed = "FAIL: Line removed by the mod from class X stays in C: ";
+
+}  // namespace
+
+TEST(MergeDeclarationLines, MergesAClassesLinesThreeWayAsASet) {
+  struct Case {
+    const char* what;
+    std::string a, b, c, output, log, rejects;
+    int patched;
+  } cases[] = {
+      {"added", "", obsolete, "", obsolete, "", "", 1},
+      {"added beside the release's own", "", obsolete, display, obsolete + display, "", "", 1},
+      {"added by both alike", "", obsolete, obsolete, obsolete, "", "", 0},
+      {"removed", obsolete, "", obsolete, "", "", "", 1},
+      {"removed, the release changed it", oldSave, "", newSave, newSave,
+       removed + newSave.substr(2, newSave.size() - 3) + "\r\n", "", 0},
+      {"changed by the mod", "  .pack 4\n", "  .pack 8\n", "  .pack 4\n", "  .pack 8\n", "", "", 1},
+      {"changed by the release", "  .pack 4\n", "  .pack 4\n", "  .pack 8\n", "  .pack 8\n", "", "", 0},
+      {"changed alike", "  .pack 4\n", "  .pack 8\n", "  .pack 8\n", "  .pack 8\n", "", "", 0},
+      {"changed on both sides", "  .pack 4\n", "  .pack 8\n", "  .pack 2\n", "  .pack 2\n", added + ".pack 8\r\n",
+       Record("  .pack 8\n"), 0},
+      {"an attribute's arguments changed", oldSave, newSave, oldSave, newSave, "", "", 1},
+      {"one method overridden by both", "", "  .override I::M with instance void X::M()\n",
+       "  .override I::M with instance void X::N()\n", "  .override I::M with instance void X::N()\n",
+       added + ".override I::M with instance void X::M()\r\n", Record("  .override I::M with instance void X::M()\n"), 0},
+      {"a blob over two lines", "", display, "", display, "", "", 1},
+      {"a blob over two lines on both sides", otherDisplay, display, "", "",
+       added + display.substr(2, display.find('\n') - 2) + "\r\n", Record(display), 0},
+      {"order kept", "", obsolete + display + "  .size 8\n", "", obsolete + display + "  .size 8\n", "", "", 3},
+      {"after the same neighbour", obsolete, obsolete + display, "  .pack 4\n" + obsolete,
+       "  .pack 4\n" + obsolete + display, "", "", 1},
+      // An attribute below a ".param" or ".interfaceimpl" line is its own.
+      {"a parameter's attribute", param, param + obsolete, param, param + obsolete, "", "", 1},
+      {"a parameter's attribute changed", param, otherParam, param, otherParam, "", "", 1},
+      {"an interface's attribute", interface, interface + obsolete, interface, interface + obsolete, "", "", 1},
+      {"the class's before an interface", interface, obsolete + interface, interface, obsolete + interface, "", "", 1},
+      {"not removed where an attribute would come below an interface", interface + "  .pack 4\n" + obsolete,
+       obsolete + interface, interface + "  .pack 4\n" + obsolete, interface + "  .pack 4\n" + obsolete,
+       removed + ".pack 4\r\n", "", 0},
+      {"an interface's attribute changed", interface, otherInterface, interface, otherInterface, "", "", 1},
+      {"an interface's attribute is not the class's", interface, otherInterface, otherInterface, otherInterface, "",
+       "", 0},
+  };
+  for (const Case& c : cases) {
+    Merged merged = Merge(Class(c.a), Class(c.b), Class(c.c));
+    EXPECT_EQ(merged.output, Class(c.output)) << c.what;
+    EXPECT_EQ(merged.log, c.log) << c.what;
+    EXPECT_EQ(merged.rejects, c.rejects) << c.what;
+    EXPECT_EQ(merged.patched, c.patched) << c.what;
+    EXPECT_EQ(merged.failed, c.log.empty() ? 0 : 1) << c.what;
+    EXPECT_EQ(Merge(Class(c.a), Class(c.b), merged.output).output, merged.output) << c.what;
+  }
+}
+
+// The manifest is where a mod puts an [assembly: ...] attribute or a version.
+TEST(MergeDeclarationLines, MergesTheAssemblyBlocksLinesTheSameWay) {
+  const std::string title =
+      "  .custom instance void [mscorlib]System.Reflection.AssemblyTitleAttribute::.ctor(string) = "
+      "( 01 00 03 4D 6F 64 00 00 )\n";
+  const std::string hash = "  .hash algorithm 0x00008004\n";
+  Merged merged = Merge(Assembly(hash + "  .ver 1:0:0:0\n"), Assembly(title + hash + "  .ver 1:2:0:0\n"),
+                        Assembly(hash + "  .ver 1:0:0:0\n"));
+  EXPECT_EQ(merged.output, Assembly(title + hash + "  .ver 1:2:0:0\n"));
+  EXPECT_EQ(merged.log, "");
+  EXPECT_EQ(merged.patched, 2);
+
+  Merged bumped = Merge(Assembly("  .ver 1:0:0:0\n"), Assembly("  .ver 1:2:0:0\n"), Assembly("  .ver 2:0:0:0\n"));
+  EXPECT_EQ(bumped.output, Assembly("  .ver 2:0:0:0\n"));
+  EXPECT_EQ(bumped.log, "FAIL: Line added by the mod to the assembly cannot be patched: .ver 1:2:0:0\r\n");
+  EXPECT_EQ(bumped.rejects, Record("  .ver 1:2:0:0\n"));
+  EXPECT_EQ(bumped.failed, 1);
+}
