@@ -103,6 +103,8 @@ TEST(MergeDeclarationLines, MergesTheAssemblyBlocksLinesTheSameWay) {
   EXPECT_EQ(merged.output, Assembly(title + hash + "  .ver 1:2:0:0\n"));
   EXPECT_EQ(merged.log, "");
   EXPECT_EQ(merged.patched, 2);
+  EXPECT_EQ(merged.carried, "Applied: Line of the assembly: " + title.substr(2, title.size() - 3) +
+                                "\r\nApplied: Line of the assembly: .ver 1:2:0:0\r\n");
 
   Merged bumped = Merge(Assembly("  .ver 1:0:0:0\n"), Assembly("  .ver 1:2:0:0\n"), Assembly("  .ver 2:0:0:0\n"));
   EXPECT_EQ(bumped.output, Assembly("  .ver 2:0:0:0\n"));

@@ -69,6 +69,7 @@ TEST(MergeDocuments, AReferenceThatTheModChangedIsCarriedWhereTheReleaseAgreesWi
     EXPECT_EQ(merged.output, c.output) << c.b << "|" << c.c;
     EXPECT_EQ(merged.log, c.log) << c.b << "|" << c.c;
     EXPECT_EQ(merged.patched, c.patched) << c.b << "|" << c.c;
+    EXPECT_EQ(merged.carried, c.patched ? "Applied: Reference R\r\n" : "");
     EXPECT_EQ(merged.failed, c.log.empty() ? 0 : 1);
     EXPECT_EQ(merged.rejects, c.log.empty() ? "" : c.b + std::string(80, '-') + "\r\n");
   }

@@ -11,13 +11,15 @@
 struct Merged {
   std::string output, log, rejects;
   int patched, failed;
+  // The changes counted as patched, as --verbose lists them.
+  std::string carried;
 };
 
 inline Merged Merge(const std::string& a, const std::string& b, const std::string& c, MergeOptions options = {}) {
   auto da = Listing(a), db = Listing(b), dc = Listing(c);
   Report report;
   MergeDocuments(*da, *db, *dc, report, options);
-  return {Written(*dc), report.logFile.contents(), report.rejectFile.contents(), report.patchedCount,
-          report.failedCount};
+  return {Written(*dc), report.logFile.contents(), report.rejectFile.contents(),
+          report.patchedCount, report.failedCount, report.carriedLines};
 }
 
