@@ -75,6 +75,10 @@ def ok_status(tool, code):
         return 0 <= code < 128
     if tool == "diff3":
         return code in (0, 1)
+    # ilgraft answers 2 when the output was written with FAIL lines in the
+    # log, as every set's is (builds before that answered 0).
+    if tool in ("ilgraft", "reference"):
+        return code in (0, 2)
     return code == 0
 
 

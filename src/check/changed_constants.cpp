@@ -89,12 +89,11 @@ std::optional<Number> InitializerNumber(std::string_view value) {
 // the mod's, not the release's.
 using FromMod = std::unordered_set<const Chunk*>;
 
-void AddIfChanged(const FieldChunk& before, const ClassChunk& releaseClass, const std::string& owner,
+void AddIfChanged(const FieldChunk& before, const FieldChunk* found, const std::string& owner,
                   const FromMod& fromMod, std::vector<Constant>& constants) {
-  const Chunk* found = releaseClass.FindChild(before);
-  if (!found || found->Kind() != ChunkKind::Field || fromMod.contains(found)) return;
+  if (!found || fromMod.contains(found)) return;
   std::string_view was = Trimmed(before.initializer.view());
-  std::string_view now = Trimmed(static_cast<const FieldChunk&>(*found).initializer.view());
+  std::string_view now = Trimmed(found->initializer.view());
   if (was.empty() || now.empty() || was == now) return;
   Constant constant{owner, owner + "::" + FieldName(before), std::string(was), std::string(now), {}, {}};
   if (was.size() > 2 && was.front() == '"' && was.back() == '"') {
@@ -108,18 +107,51 @@ void AddIfChanged(const FieldChunk& before, const ClassChunk& releaseClass, cons
 
 bool IsLiteral(const FieldChunk& field) { return HasWord(field.declaration.view(), "literal"); }
 
+// The first field and the first nested class of each name in a class, as
+// a lookup finds them. Gathered in one pass: most classes are looked into
+// here for a few fields, and the class's own index would hash every method.
+struct FieldsAndClasses {
+  std::unordered_map<std::string_view, const FieldChunk*> fields;
+  std::unordered_map<std::string_view, const ClassChunk*> classes;
+
+  explicit FieldsAndClasses(const ClassChunk& type) {
+    for (const Chunk* child = type.first; child; child = child->next) {
+      if (child->Kind() == ChunkKind::Field) {
+        const auto& field = static_cast<const FieldChunk&>(*child);
+        fields.emplace(field.name.view(), &field);
+      } else if (child->Kind() == ChunkKind::Class) {
+        const auto& nested = static_cast<const ClassChunk&>(*child);
+        classes.emplace(nested.name.view(), &nested);
+      }
+    }
+  }
+
+  template <typename Member>
+  static const Member* Find(const std::unordered_map<std::string_view, const Member*>& map, std::string_view name) {
+    auto found = map.find(name);
+    return found == map.end() ? nullptr : found->second;
+  }
+};
+
 void CollectChanged(const ClassChunk& before, const ClassChunk& release, const FromMod& fromMod,
                     std::vector<Constant>& constants) {
+  // A class that the release read from the original's very bytes changed no
+  // constant of it: what differs in the output now is the mod's.
+  if (before.ReadFromSameBytes(release)) return;
+  std::optional<FieldsAndClasses> inRelease;
   std::string owner;
   for (const Chunk* child = before.first; child; child = child->next) {
-    if (child->Kind() == ChunkKind::Field && IsLiteral(static_cast<const FieldChunk&>(*child))) {
+    bool literal = child->Kind() == ChunkKind::Field && IsLiteral(static_cast<const FieldChunk&>(*child));
+    if (!literal && child->Kind() != ChunkKind::Class) continue;
+    if (!inRelease) inRelease.emplace(release);
+    if (literal) {
+      const auto& field = static_cast<const FieldChunk&>(*child);
       if (owner.empty()) owner = ClassPath(before);
-      AddIfChanged(static_cast<const FieldChunk&>(*child), release, owner, fromMod, constants);
-    } else if (child->Kind() == ChunkKind::Class) {
-      const Chunk* nested = release.FindChild(*child);
-      if (nested && nested->Kind() == ChunkKind::Class) {
-        CollectChanged(static_cast<const ClassChunk&>(*child), static_cast<const ClassChunk&>(*nested), fromMod,
-                       constants);
+      AddIfChanged(field, FieldsAndClasses::Find(inRelease->fields, field.name.view()), owner, fromMod, constants);
+    } else {
+      const auto& nested = static_cast<const ClassChunk&>(*child);
+      if (const ClassChunk* counterpart = FieldsAndClasses::Find(inRelease->classes, nested.name.view())) {
+        CollectChanged(nested, *counterpart, fromMod, constants);
       }
     }
   }
