@@ -3,6 +3,8 @@
 #include <charconv>
 #include <unordered_map>
 
+#include "merge/opcodes.h"
+
 namespace {
 
 constexpr std::string_view kLabelStart = "IL_";
@@ -51,13 +53,9 @@ BlockLine BlockKindOf(std::string_view line) {
   return BlockLine::None;
 }
 
-bool IsBranch(std::string_view opcode) {
-  if (opcode == "switch" || opcode == "leave" || opcode == "leave.s") return true;
-  if (opcode.starts_with("br")) return opcode != "break";
-  for (std::string_view compare : {"beq", "bge", "bgt", "ble", "blt", "bne"}) {
-    if (opcode.starts_with(compare)) return true;
-  }
-  return false;
+bool IsBranch(std::string_view name) {
+  const Opcode* opcode = FindOpcode(name);
+  return opcode && (opcode->operand == Operand::Branch || opcode->operand == Operand::Switch);
 }
 
 // The labels that a branch's operands name, in their order.
@@ -80,7 +78,9 @@ void ReadLabels(CodeLine& line) {
   while (opcodeStart < line.text.size() && line.text[opcodeStart] == ' ') ++opcodeStart;
   size_t opcodeEnd = opcodeStart;
   while (opcodeEnd < line.text.size() && line.text[opcodeEnd] > ' ') ++opcodeEnd;
-  if (IsBranch(line.text.substr(opcodeStart, opcodeEnd - opcodeStart))) {
+  line.opcode = line.text.substr(opcodeStart, opcodeEnd - opcodeStart);
+  line.operand = line.text.substr(opcodeEnd);
+  if (IsBranch(line.opcode)) {
     line.targetLabels = OperandLabels(line.text, opcodeEnd);
   }
 }
@@ -109,7 +109,7 @@ std::vector<CodeLine> Statements(std::string_view text, Begins begins) {
       last.text = std::string_view(last.text.data(), last.text.size() + line.size());
       continue;
     }
-    statements.push_back({line, {}, {}, {}});
+    statements.push_back({line, {}, {}, {}, {}, {}});
     continuable = !Trimmed(line).empty();
   }
   return statements;

@@ -9,6 +9,7 @@
 #include "merge/line_merge.h"
 #include "merge/max_stack.h"
 #include "merge/member_label.h"
+#include "merge/statements.h"
 
 namespace {
 
@@ -26,9 +27,13 @@ class LineIds {
 };
 
 // One version's lines with their ids and its matching with the original.
+// Code is matched by statements, header lines by lines.
 struct Side {
   std::vector<CodeLine> lines;
-  std::vector<uint32_t> ids;
+  std::vector<uint32_t> ids;              // of the lines
+  std::vector<uint32_t> statementIds;     // code: of the statements
+  std::vector<size_t> statementOf;        // code: each line's statement
+  std::vector<size_t> statementStarts;    // code: each statement's first line, and the number of lines
   LineMatching matching;  // the original's lines to this side's (empty for the original)
   std::vector<int> inverse;
 };
@@ -45,6 +50,51 @@ bool MatchWithOriginal(const Side& original, Side& side) {
   auto matching = MatchLines(original.ids, side.ids, kMaxEditedLines);
   if (!matching) return false;
   side.matching = std::move(*matching);
+  side.inverse = Inverse(side.matching, side.lines.size());
+  return true;
+}
+
+// Reads a version's code into lines and statements, each statement with the
+// id of its lines' comparison texts together. Absent where the code cannot be
+// cut into statements.
+std::optional<Side> ReadStatements(std::string_view code, LineIds& ids) {
+  auto lines = ReadCode(code);
+  if (!lines) return std::nullopt;
+  auto statementOf = CutStatements(*lines);
+  if (!statementOf) return std::nullopt;
+  Side side;
+  side.lines = std::move(*lines);
+  side.statementOf = std::move(*statementOf);
+  std::string key;
+  for (size_t i = 0; i < side.lines.size(); ++i) {
+    if (i == 0 || side.statementOf[i] != side.statementOf[i - 1]) side.statementStarts.push_back(i);
+    std::string lineKey = ComparisonKey(side.lines[i]);
+    key.append(lineKey).push_back('\x02');
+    side.ids.push_back(ids.Of(std::move(lineKey)));
+    if (i + 1 == side.lines.size() || side.statementOf[i + 1] != side.statementOf[i]) {
+      side.statementIds.push_back(ids.Of(std::move(key)));
+      key.clear();
+    }
+  }
+  side.statementStarts.push_back(side.lines.size());
+  return side;
+}
+
+// Matches the side's statements with the original's; the lines of matched
+// statements (the same texts, so as many lines) are matched line for line.
+bool MatchStatementsWithOriginal(const Side& original, Side& side) {
+  auto statements = MatchLines(original.statementIds, side.statementIds, kMaxEditedLines);
+  if (!statements) return false;
+  side.matching.assign(original.lines.size(), -1);
+  for (size_t s = 0; s < statements->size(); ++s) {
+    int matched = (*statements)[s];
+    if (matched < 0) continue;
+    size_t from = original.statementStarts[s];
+    size_t to = side.statementStarts[static_cast<size_t>(matched)];
+    for (size_t k = 0; from + k < original.statementStarts[s + 1]; ++k) {
+      side.matching[from + k] = static_cast<int>(to + k);
+    }
+  }
   side.inverse = Inverse(side.matching, side.lines.size());
   return true;
 }
@@ -87,9 +137,9 @@ std::optional<std::string> MergeDirectives(std::string_view a, std::string_view 
   }
   auto& [original, mod, release] = sides;
   if (!MatchWithOriginal(original, mod) || !MatchWithOriginal(original, release)) return std::nullopt;
-  auto merged = MergeMatchedLines(original.lines.size(), mod.matching, mod.lines.size(), release.matching,
-                                  release.lines.size(),
-                                  [&](const ChangedOnBoth& both) { return SameIds(both, mod, release); });
+  auto merged = MergeMatchedLines(
+      original.lines.size(), mod.matching, mod.lines.size(), release.matching, release.lines.size(),
+      [](size_t) { return true; }, [&](const ChangedOnBoth& both) { return SameIds(both, mod, release); });
   if (!merged) return std::nullopt;
   std::string text;
   for (const MergedLine& line : *merged) text.append(TextOf(line, mod, release));
@@ -145,10 +195,25 @@ bool LocalsAgree(const std::vector<std::string> (&locals)[3], bool modChangedCod
   return true;
 }
 
-// A matched branch whose target is not the matched target is a changed line.
-// Targets that neither side kept match when both are the first line of the
-// same changed stretch. Undoing one match can undo others; repeated until none
-// changes.
+// Undoes the matches of the lines of every statement of the original of
+// which a line lost its match: statements are kept or changed whole.
+bool UnmatchPartlyMatchedStatements(const Side& original, Side& side) {
+  bool changed = false;
+  for (size_t s = 0; s + 1 < original.statementStarts.size(); ++s) {
+    size_t begin = original.statementStarts[s], end = original.statementStarts[s + 1];
+    bool whole = std::all_of(side.matching.begin() + begin, side.matching.begin() + end, [](int m) { return m >= 0; });
+    bool none = std::none_of(side.matching.begin() + begin, side.matching.begin() + end, [](int m) { return m >= 0; });
+    if (whole || none) continue;
+    std::fill(side.matching.begin() + begin, side.matching.begin() + end, -1);
+    changed = true;
+  }
+  return changed;
+}
+
+// A matched branch whose target is not the matched target is a changed line,
+// and its statement a changed statement. Targets that neither side kept match
+// when both are the first line of the same changed stretch. Undoing one match
+// can undo others; repeated until none changes.
 void UnmatchBranchesToOtherLines(const Side& original, Side& side) {
   for (bool changed = true; changed;) {
     changed = false;
@@ -170,6 +235,7 @@ void UnmatchBranchesToOtherLines(const Side& original, Side& side) {
         }
       }
     }
+    if (UnmatchPartlyMatchedStatements(original, side)) changed = true;
     side.inverse = Inverse(side.matching, side.lines.size());
   }
 }
@@ -190,9 +256,13 @@ class MergedCode {
   // Every branch's target on its own side must be in the merged code. A
   // line that both sides kept may follow either side (the other side may
   // have replaced its target); the same change made on both sides must
-  // target the same line on both.
+  // target the same line on both. A branch to the line right after one
+  // side's new or changed lines (a seam) must be one that goes there on that
+  // side: a branch of the other side's would now run or skip code that its
+  // side never saw there.
   bool ResolveTargets() {
     targets_.resize(lines_.size());
+    std::vector<Seam> seams = Seams();
     for (size_t i = 0; i < lines_.size(); ++i) {
       const MergedLine& line = lines_[i];
       const CodeLine& shown = Shown(line);
@@ -206,6 +276,10 @@ class MergedCode {
         }
         int target = std::max(viaRelease, viaMod);
         if (target < 0) return false;
+        Seam seam = seams[static_cast<size_t>(target)];
+        if ((seam == Seam::AfterMod && viaMod != target) || (seam == Seam::AfterRelease && viaRelease != target)) {
+          return false;
+        }
         targets_[i].push_back(static_cast<size_t>(target));
       }
     }
@@ -283,6 +357,19 @@ class MergedCode {
   }
 
  private:
+  enum class Seam { None, AfterMod, AfterRelease };
+
+  // For each merged line, whether it follows lines of one side only.
+  std::vector<Seam> Seams() const {
+    std::vector<Seam> seams(lines_.size(), Seam::None);
+    for (size_t i = 1; i < lines_.size(); ++i) {
+      const MergedLine& before = lines_[i - 1];
+      if (!before.release) seams[i] = Seam::AfterMod;
+      if (!before.mod) seams[i] = Seam::AfterRelease;
+    }
+    return seams;
+  }
+
   const CodeLine& Shown(const MergedLine& line) const {
     return line.release ? release_.lines[*line.release] : mod_.lines[*line.mod];
   }
@@ -306,14 +393,15 @@ std::optional<MergedBody> MergeBody(const MethodChunk* methods[3]) {
   std::vector<std::string> locals[3];
   for (int i = 0; i < 3; ++i) {
     parts[i] = SplitBody(methods[i]->bodyText.view());
-    auto lines = ReadCode(parts[i].code);
-    if (!lines) return std::nullopt;
-    sides[i].lines = std::move(*lines);
-    sides[i].ids = IdsOf(sides[i].lines, ids, ComparisonKey);
+    auto side = ReadStatements(parts[i].code, ids);
+    if (!side) return std::nullopt;
+    sides[i] = std::move(*side);
     locals[i] = LocalsOf(parts[i].directives);
   }
   auto& [original, mod, release] = sides;
-  if (!MatchWithOriginal(original, mod) || !MatchWithOriginal(original, release)) return std::nullopt;
+  if (!MatchStatementsWithOriginal(original, mod) || !MatchStatementsWithOriginal(original, release)) {
+    return std::nullopt;
+  }
   UnmatchBranchesToOtherLines(original, mod);
   UnmatchBranchesToOtherLines(original, release);
   bool modChangedCode = !MatchesOriginalLineForLine(original, mod);
@@ -322,9 +410,14 @@ std::optional<MergedBody> MergeBody(const MethodChunk* methods[3]) {
   auto directives = MergeDirectives(parts[0].directives, parts[1].directives, parts[2].directives);
   if (!directives) return std::nullopt;
   // Where both sides made the same change, their branches are checked
-  // once the merged code is known (ResolveTargets).
-  auto lines = MergeMatchedLines(original.lines.size(), mod.matching, mod.lines.size(), release.matching,
-                                 release.lines.size(), [&](const ChangedOnBoth& both) { return SameIds(both, mod, release); });
+  // once the merged code is known (ResolveTargets). Changes of the two sides
+  // merge only with a statement that neither changed between them: only
+  // instructions separate, so an unchanged empty line or block brace does
+  // not.
+  auto lines = MergeMatchedLines(
+      original.lines.size(), mod.matching, mod.lines.size(), release.matching, release.lines.size(),
+      [&](size_t i) { return !original.lines[i].label.empty(); },
+      [&](const ChangedOnBoth& both) { return SameIds(both, mod, release); });
   if (!lines) return std::nullopt;
   MergedCode code(*lines, mod, release);
   if (!code.ResolveTargets() || !code.BlocksNest()) return std::nullopt;
