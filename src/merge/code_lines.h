@@ -44,7 +44,8 @@ BodyParts SplitBody(std::string_view body);
 std::optional<std::vector<CodeLine>> ReadCode(std::string_view code);
 
 // The text that code lines are compared by: without the label, with each
-// branch operand replaced by a mark (the targets are compared apart).
+// branch operand replaced by a mark (the targets are compared apart), and
+// white space outside quotes made single.
 std::string ComparisonKey(const CodeLine& line);
 
 // What kind of exception block line a code line is, if it is one.

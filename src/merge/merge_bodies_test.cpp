@@ -267,6 +267,32 @@ TEST(MergeBodies, MergesChangesWithAnUnchangedStatementBetweenThem) {
   }
 }
 
+// A side that only re-indented, re-spaced or re-wrapped lines changed no
+// statement: the other side's changes are all there is to merge.
+TEST(MergeBodies, LinesOnlyReSpacedAreUnchanged) {
+  auto respaced = [](const std::string& indentation) {
+    std::string code;
+    for (size_t at = 0; at < kBranches.size();) {
+      size_t end = kBranches.find('\n', at) + 1;
+      std::string line = kBranches.substr(at, end - at);
+      if (line.starts_with("    IL_")) line = indentation + Replaced(line, ":  ", ": ");
+      code += line;
+      at = end;
+    }
+    return Replaced(code, "X::P(int32,\n                                   int32)", "X::P(int32, int32)");
+  };
+  const std::string releaseCode = Replaced(kBranches, "ldc.i4.3", "ldc.i4.5");
+  Merged merged = MergeVersions({kBranches}, {respaced("  ")}, {releaseCode});
+  EXPECT_EQ(merged.output, ClassWith({releaseCode}));
+  EXPECT_EQ(merged.log, "WARN: Method X::M already has the mod's change in C!\r\n");
+
+  // With a change of its own, that change is merged as the mod spaced it.
+  merged = MergeVersions({kBranches}, {Replaced(respaced(""), "ldc.i4.1", "ldc.i4.7")}, {releaseCode});
+  EXPECT_EQ(merged.output, ClassWith({Replaced(releaseCode, "    IL_0003:  ldc.i4.1\n    IL_0004:  call ",
+                                               "    IL_0005: ldc.i4.7\n    IL_0006: call "),
+                                      10, 8}));
+}
+
 TEST(MergeBodies, LocalsKeepTheirPlacesForTheOtherSidesCode) {
   const std::string code = kCode;
   const std::string releaseCode = Replaced(kCode, "ldc.i4.2", "ldc.i4.3");
