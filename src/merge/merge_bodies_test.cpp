@@ -301,28 +301,100 @@ TEST(MergeBodies, LocalsKeepTheirPlacesForTheOtherSidesCode) {
   };
   const std::string modCode =
       Replaced(kCode, "    IL_0000:  ldarg.0\n", "    IL_0100:  ldarg.0\n    IL_0101:  stloc.1\n    IL_0000:  ldarg.0\n");
+  const std::string twoLocals = "int32 V_0,\n                  string V_1";
   struct LocalsCase {
     const char* name;
-    std::string b, c;
+    std::string a, b, c;
     bool merges;
   } cases[] = {
-      {"a local added at the end by the mod", withLocals("int32 V_0,\n                  string V_1", modCode),
-       withLocals("int32 V_0", releaseCode), true},
-      {"locals reordered by the mod while the release changed code",
-       withLocals("string V_0,\n                  int32 V_1", modCode), withLocals("int32 V_0", releaseCode), false},
-      {"locals changed differently on both sides", withLocals("int32 V_0,\n                  string V_1", modCode),
-       withLocals("int32 V_0, bool V_1", releaseCode), false},
+      {"a local added at the end by the mod", "int32 V_0", twoLocals, "int32 V_0", true},
+      {"locals reordered by the mod while the release changed code", twoLocals,
+       "string V_0,\n                  int32 V_1", twoLocals, false},
+      {"a local removed by the mod while the release changed code", twoLocals, "int32 V_0", twoLocals, false},
+      {"locals changed differently on both sides", "int32 V_0", twoLocals, "int32 V_0, bool V_1", false},
+      {"an int32 inserted among int32s: which one is new is not known", "int32 V_0, int32 V_1",
+       "int32 V_0, int32 V_1, int32 V_2", "int32 V_0, int32 V_1", true},
+      {"... where the release changed code", "int32 V_0, int32 V_1, bool V_2",
+       "int32 V_0, int32 V_1, int32 V_2, bool V_3", "int32 V_0, int32 V_1, bool V_2", false},
   };
   for (const LocalsCase& each : cases) {
     SCOPED_TRACE(each.name);
-    Merged merged = MergeVersions({withLocals("int32 V_0", code)}, {each.b}, {each.c});
+    bool releaseChangesCode = std::string(each.name) != "an int32 inserted among int32s: which one is new is not known";
+    Merged merged = MergeVersions({withLocals(each.a, code)}, {withLocals(each.b, modCode)},
+                                  {withLocals(each.c, releaseChangesCode ? releaseCode : code)});
     EXPECT_EQ(merged.patched, each.merges ? 1 : 0);
     EXPECT_EQ(merged.failed, each.merges ? 0 : 1);
   }
-  Merged added = MergeVersions({withLocals("int32 V_0", code)}, {cases[0].b}, {cases[0].c});
-  EXPECT_EQ(added.output, ClassWith({withLocals("int32 V_0,\n                  string V_1",
-                                                "    IL_0100:  ldarg.0\n    IL_0101:  stloc.1\n" + releaseCode),
+  Merged added = MergeVersions({withLocals("int32 V_0", code)}, {withLocals(twoLocals, modCode)},
+                               {withLocals("int32 V_0", releaseCode)});
+  EXPECT_EQ(added.output, ClassWith({withLocals(twoLocals, "    IL_0100:  ldarg.0\n    IL_0101:  stloc.1\n" + releaseCode),
                                      10, 8}));
+}
+
+// A local that the mod declared between two others (as a debug build does
+// for a C# local declared between them): the merged method takes the mod's
+// list, and the release's code uses the locals after it by their new places,
+// in every form of load, store and address.
+TEST(MergeBodies, RenumbersTheOtherSidesLocalsToTheInsertingSides) {
+  const std::string locals = "    .locals init (int32 V_0,\n             string V_1)\n";
+  const std::string original =
+      "    IL_0000:  ldc.i4.1\n"
+      "    IL_0001:  stloc.0\n"
+      "    IL_0002:  ldstr      \"a\"\n"
+      "    IL_0007:  stloc.1\n"
+      "    IL_0008:  ldloc.1\n"
+      "    IL_0009:  call       void X::S(string)\n"
+      "    IL_000e:  ldloc.0\n"
+      "    IL_000f:  call       void X::P(int32)\n"
+      "    IL_0014:  ldloca.s   V_1\n"
+      "    IL_0016:  call       void X::R(string&)\n"
+      "    IL_001b:  ret\n";
+  const std::string modLocals = "    .locals init (int32 V_0,\n             bool V_1,\n             string V_2)\n";
+  const std::string mod =
+      "    IL_0000:  ldc.i4.1\n"
+      "    IL_0001:  stloc.1\n"
+      "    IL_0002:  ldc.i4.1\n"
+      "    IL_0003:  stloc.0\n"
+      "    IL_0004:  ldstr      \"a\"\n"
+      "    IL_0009:  stloc.2\n"
+      "    IL_000a:  ldloc.2\n"
+      "    IL_000b:  call       void X::S(string)\n"
+      "    IL_0010:  ldloc.0\n"
+      "    IL_0011:  call       void X::P(int32)\n"
+      "    IL_0016:  ldloca.s   V_2\n"
+      "    IL_0018:  call       void X::R(string&)\n"
+      "    IL_001d:  ret\n";
+  const std::string release =
+      Replaced(original, "IL_000e:  ldloc.0\n    IL_000f:  call       void X::P(int32)",
+               "IL_000e:  ldloc.1\n    IL_000f:  call       void X::T(string)");
+  const std::string merged =
+      "    IL_0003:  ldc.i4.1\n"
+      "    IL_0004:  stloc.1\n"
+      "    IL_0000:  ldc.i4.1\n"
+      "    IL_0001:  stloc.0\n"
+      "    IL_0002:  ldstr      \"a\"\n"
+      "    IL_0007:  stloc.2\n"
+      "    IL_0008:  ldloc.2\n"
+      "    IL_0009:  call       void X::S(string)\n"
+      "    IL_000e:  ldloc.2\n"
+      "    IL_000f:  call       void X::T(string)\n"
+      "    IL_0014:  ldloca.s   V_2\n"
+      "    IL_0016:  call       void X::R(string&)\n"
+      "    IL_001b:  ret\n";
+  Merged result = MergeVersions({locals + original}, {modLocals + mod}, {locals + release});
+  EXPECT_EQ(result.output, ClassWith({modLocals + merged, 10, 8}));
+  EXPECT_EQ(result.patched, 1);
+  Merged again = Merge(ClassWith({locals + original}), ClassWith({modLocals + mod}), result.output, MergingBodies());
+  EXPECT_EQ(again.output, result.output);
+  EXPECT_EQ(again.log, "WARN: Method X::M already has the mod's change in C!\r\n");
+
+  // The other way round: the release inserted the local, and the mod's new
+  // statement is renumbered to the release's list.
+  Merged other = MergeVersions({locals + original}, {locals + release}, {modLocals + mod});
+  EXPECT_EQ(other.output,
+            ClassWith({modLocals + Replaced(mod, "IL_0010:  ldloc.0\n    IL_0011:  call       void X::P(int32)",
+                                            "IL_000e:  ldloc.2\n    IL_000f:  call       void X::T(string)"),
+                       10, 8}));
 }
 
 // The max stack is the sum of the mod's and the release's, at least the
