@@ -62,6 +62,8 @@ struct LocalsChange {
   int side = 0;
   std::optional<std::vector<uint32_t>> places;
 
+  // Whether the version's code is compared by the original's numbering of
+  // locals: it is a side that took the inserted locals.
   bool Renumbers(int version) const { return places && version != 0 && (side == version || side == 3); }
 };
 
