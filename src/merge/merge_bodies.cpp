@@ -184,7 +184,9 @@ std::optional<std::string> MergeDirectives(std::string_view a, std::string_view 
     sides[i].lines = ReadDirectives(texts[i]);
     sides[i].ids = IdsOf(sides[i].lines, ids, [](const CodeLine& line) { return std::string(line.text); });
   }
-  auto& [original, mod, release] = sides;
+  Side& original = sides[0];
+  Side& mod = sides[1];
+  Side& release = sides[2];
   if (!MatchWithOriginal(original, mod) || !MatchWithOriginal(original, release)) return std::nullopt;
   auto merged = MergeMatchedLines(
       original.lines.size(), mod.matching, mod.lines.size(), release.matching, release.lines.size(),
@@ -433,7 +435,9 @@ std::optional<MergedBody> MergeBody(const MethodChunk* methods[3]) {
     if (!side) return std::nullopt;
     sides[i] = std::move(*side);
   }
-  auto& [original, mod, release] = sides;
+  Side& original = sides[0];
+  Side& mod = sides[1];
+  Side& release = sides[2];
   if (!MatchStatementsWithOriginal(original, mod) || !MatchStatementsWithOriginal(original, release)) {
     return std::nullopt;
   }

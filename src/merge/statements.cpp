@@ -208,7 +208,7 @@ class StackWalk {
 
   // An empty line or a comment: part of the statement around it.
   bool Other(size_t i) {
-    starts_[i] = !known_ || depth_ == 0;
+    starts_[i] = (!known_ || depth_ == 0) && !afterPrefix_;
     return true;
   }
 
