@@ -240,7 +240,44 @@ class StackWalk {
     return true;
   }
 
+  // An object or collection initialiser (`new List<int> { 1, 2 }`): after a
+  // newobj, each `dup ... call`, `callvirt` or `stfld` that takes the new
+  // object's copy off the stack again is a statement of its own, as the
+  // `list.Add(1);` that another compiler makes of it.
+  void CutInitialisers() {
+    for (size_t i = 0; i < lines_.size(); ++i) {
+      if (entry_[i] < 0 || lines_[i].opcode != "newobj") continue;
+      size_t link = NextInstruction(i);
+      if (link == lines_.size() || lines_[link].opcode != "dup") continue;
+      const int base = entry_[link];
+      while (link < lines_.size() && lines_[link].opcode == "dup") {
+        size_t last = link;
+        size_t next = NextInstruction(link);
+        while (next < lines_.size() && entry_[next] > base) {
+          last = next;
+          next = NextInstruction(next);
+        }
+        std::string_view taker = lines_[last].opcode;
+        if (next == lines_.size() || entry_[next] != base ||
+            (taker != "call" && taker != "callvirt" && taker != "stfld")) {
+          break;
+        }
+        starts_[link] = true;
+        starts_[next] = true;
+        link = next;
+      }
+    }
+  }
+
+  size_t NextInstruction(size_t i) const {
+    do {
+      ++i;
+    } while (i < lines_.size() && entry_[i] < 0);
+    return i;
+  }
+
   std::optional<std::vector<size_t>> Numbered() {
+    CutInitialisers();
     if (!JoinSpans()) return std::nullopt;
     std::vector<size_t> numbers(lines_.size());
     size_t number = 0;

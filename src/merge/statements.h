@@ -10,7 +10,8 @@
 // evaluation stack is empty to the next, so that it holds all of what one
 // line of source compiles to; a branch that carries values on the stack (a
 // conditional expression's) joins the statements that it spans, and so does
-// a branch into the middle of the joined ones (its other arm). Exception
+// a branch into the middle of the joined ones (its other arm). Each entry of
+// an object or collection initialiser is a statement too. Exception
 // block lines, and lines that are not code (empty lines, comments) where the
 // stack is empty, are statements of their own; the first instruction of a
 // block starts one too, though a handler starts with the exception on the

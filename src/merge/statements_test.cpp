@@ -41,7 +41,7 @@ TEST(CutStatements, FollowsTheStackFromEmptyToEmpty) {
        "IL_0010:  call       vararg void X::V(int32, ..., int32)\n"
        "IL_0015:  ret\n",
        {0, 0, 1, 1, 1, 1, 2, 2, 2, 3}},
-      {"dup, newobj, and a prefix that starts no statement",
+      {"a new object's method called on its dup: a statement of its own; a prefix starts none",
        "IL_0000:  ldc.i4.1\n"
        "IL_0001:  newobj     instance void X::.ctor(int32)\n"
        "IL_0006:  dup\n"
@@ -51,7 +51,25 @@ TEST(CutStatements, FollowsTheStackFromEmptyToEmpty) {
        "IL_0013:  ldsfld     int32 X::f\n"
        "IL_0018:  pop\n"
        "IL_0019:  ret\n",
-       {0, 0, 0, 0, 0, 1, 1, 1, 2}},
+       {0, 0, 1, 1, 2, 3, 3, 3, 4}},
+      {"a collection initialiser: each entry added to the new object its own statement",
+       "IL_0000:  newobj     instance void class [mscorlib]System.Collections.Generic.List`1<string>::.ctor()\n"
+       "IL_0005:  dup\n"
+       "IL_0006:  ldstr      \"sword\"\n"
+       "IL_000b:  callvirt   instance void class [mscorlib]System.Collections.Generic.List`1<string>::Add(!0)\n"
+       "IL_0010:  dup\n"
+       "IL_0011:  ldstr      \"bow\"\n"
+       "IL_0016:  callvirt   instance void class [mscorlib]System.Collections.Generic.List`1<string>::Add(!0)\n"
+       "IL_001b:  stsfld     class [mscorlib]System.Collections.Generic.List`1<string> X::items\n"
+       "IL_0020:  ret\n",
+       {0, 1, 1, 1, 2, 2, 2, 3, 4}},
+      {"a value stored twice (a = b = 5) stays one statement",
+       "IL_0000:  ldc.i4.5\n"
+       "IL_0001:  dup\n"
+       "IL_0002:  stloc.1\n"
+       "IL_0003:  stloc.0\n"
+       "IL_0004:  ret\n",
+       {0, 0, 0, 0, 1}},
       {"a conditional expression whose arms meet with a value on the stack: one statement, its condition too",
        "IL_0000:  ldarg.0\n"
        "IL_0001:  ldc.i4.2\n"

@@ -1,10 +1,11 @@
 // The mod adds a printed line at the start of Report and an entry to the
 // list that the static constructor fills; the release changes the last line
-// of Report and adds an entry of its own at the end of the list. With
-// --merge-bodies Report merges, and a second run over the output finds the
-// mod's change there and writes the same output: no line printed twice. The
-// list's initialiser is one statement here (its entries added to the new
-// list on the stack), so the static constructor is a collision.
+// of Report and adds an entry of its own at the end of the list. The
+// initialiser adds each entry to the new list on the stack, and each such
+// addition counts as a statement of its own. With --merge-bodies both
+// methods merge, and a second run over the output finds the mod's changes
+// there and writes the same output: no line printed twice, no entry added
+// twice.
 using System;
 using System.Collections.Generic;
 
