@@ -278,12 +278,17 @@ void CheckSecondRun(const Listings& listings, const Outcome& first) {
   if (second.output != first.output) FuzzFail("a second graft over the output changed it", second.output);
 }
 
-// How often each code line occurs in a method, compared without labels.
+// How often each code line occurs in a method, compared without labels. A
+// load, store or address of a local is left out: where one side inserted
+// locals, the other side's are renumbered to its list.
 std::map<std::string, int> CodeLineCounts(const MethodChunk& method) {
   std::map<std::string, int> counts;
   auto lines = ReadCode(SplitBody(method.bodyText.view()).code);
   if (lines) {
-    for (const CodeLine& line : *lines) ++counts[ComparisonKey(line)];
+    for (const CodeLine& line : *lines) {
+      if (line.opcode.starts_with("ldloc") || line.opcode.starts_with("stloc")) continue;
+      ++counts[ComparisonKey(line)];
+    }
   }
   return counts;
 }

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <unordered_map>
 
+#include "merge/opcodes.h"
+
 namespace {
 
 constexpr std::string_view kLabelStart = "IL_";
@@ -51,13 +53,9 @@ BlockLine BlockKindOf(std::string_view line) {
   return BlockLine::None;
 }
 
-bool IsBranch(std::string_view opcode) {
-  if (opcode == "switch" || opcode == "leave" || opcode == "leave.s") return true;
-  if (opcode.starts_with("br")) return opcode != "break";
-  for (std::string_view compare : {"beq", "bge", "bgt", "ble", "blt", "bne"}) {
-    if (opcode.starts_with(compare)) return true;
-  }
-  return false;
+bool IsBranch(std::string_view name) {
+  const Opcode* opcode = FindOpcode(name);
+  return opcode && (opcode->operand == Operand::Branch || opcode->operand == Operand::Switch);
 }
 
 // The labels that a branch's operands name, in their order.
@@ -72,6 +70,33 @@ std::vector<std::string_view> OperandLabels(std::string_view text, size_t from) 
   return labels;
 }
 
+bool IsSpaceOrLineEnd(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// Appends a text with each run of white space outside quotes made one space,
+// and none at its start: a line re-indented, re-spaced or wrapped anew reads
+// the same.
+void AppendSpacedSingly(std::string_view text, std::string& key) {
+  char quote = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    if (quote) {
+      key.push_back(c);
+      if (c == '\\' && i + 1 < text.size()) {
+        key.push_back(text[++i]);
+      } else if (c == quote) {
+        quote = 0;
+      }
+      continue;
+    }
+    if (IsSpaceOrLineEnd(c)) {
+      if (!key.empty() && key.back() != ' ' && key.back() != '\x01') key.push_back(' ');
+      continue;
+    }
+    if (c == '"' || c == '\'') quote = c;
+    key.push_back(c);
+  }
+}
+
 // Fills in a code line's label and branch operands.
 void ReadLabels(CodeLine& line) {
   line.label = DefinedLabel(line.text);
@@ -80,7 +105,9 @@ void ReadLabels(CodeLine& line) {
   while (opcodeStart < line.text.size() && line.text[opcodeStart] == ' ') ++opcodeStart;
   size_t opcodeEnd = opcodeStart;
   while (opcodeEnd < line.text.size() && line.text[opcodeEnd] > ' ') ++opcodeEnd;
-  if (IsBranch(line.text.substr(opcodeStart, opcodeEnd - opcodeStart))) {
+  line.opcode = line.text.substr(opcodeStart, opcodeEnd - opcodeStart);
+  line.operand = line.text.substr(opcodeEnd);
+  if (IsBranch(line.opcode)) {
     line.targetLabels = OperandLabels(line.text, opcodeEnd);
   }
 }
@@ -109,7 +136,7 @@ std::vector<CodeLine> Statements(std::string_view text, Begins begins) {
       last.text = std::string_view(last.text.data(), last.text.size() + line.size());
       continue;
     }
-    statements.push_back({line, {}, {}, {}});
+    statements.push_back({line, {}, {}, {}, {}, {}});
     continuable = !Trimmed(line).empty();
   }
   return statements;
@@ -154,17 +181,14 @@ std::optional<std::vector<CodeLine>> ReadCode(std::string_view code) {
 std::string ComparisonKey(const CodeLine& line) {
   std::string key;
   size_t at = 0;
-  if (!line.label.empty()) {
-    key.append(line.text.substr(0, Indentation(line.text)));
-    at = line.label.data() + line.label.size() + 1 - line.text.data();
-  }
+  if (!line.label.empty()) at = line.label.data() + line.label.size() + 1 - line.text.data();
   for (std::string_view target : line.targetLabels) {
     size_t start = target.data() - line.text.data();
-    key.append(line.text.substr(at, start - at));
+    AppendSpacedSingly(line.text.substr(at, start - at), key);
     key.push_back('\x01');
     at = start + target.size();
   }
-  key.append(line.text.substr(at));
+  AppendSpacedSingly(line.text.substr(at), key);
   return key;
 }
 

@@ -15,6 +15,10 @@ struct CodeLine {
   // Code lines only: the label that the line defines ("IL_001a") and the
   // labels that its branch operands name, as they stand in `text`.
   std::string_view label;
+  // Instruction lines only: the instruction's name and its operand, the text
+  // after the name to the end of the statement.
+  std::string_view opcode;
+  std::string_view operand;
   std::vector<std::string_view> targetLabels;
   // Filled by ReadCode: the line that each branch operand names.
   std::vector<size_t> targets;
@@ -40,7 +44,8 @@ BodyParts SplitBody(std::string_view body);
 std::optional<std::vector<CodeLine>> ReadCode(std::string_view code);
 
 // The text that code lines are compared by: without the label, with each
-// branch operand replaced by a mark (the targets are compared apart).
+// branch operand replaced by a mark (the targets are compared apart), and
+// white space outside quotes made single.
 std::string ComparisonKey(const CodeLine& line);
 
 // What kind of exception block line a code line is, if it is one.

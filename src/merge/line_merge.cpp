@@ -121,17 +121,21 @@ std::vector<int> Inverse(const LineMatching& matching, size_t sideSize) {
 
 std::optional<std::vector<MergedLine>> MergeMatchedLines(
     size_t originalSize, const LineMatching& mod, size_t modSize, const LineMatching& release, size_t releaseSize,
-    const std::function<bool(const ChangedOnBoth&)>& sameChange) {
+    const std::function<bool(size_t)>& separates, const std::function<bool(const ChangedOnBoth&)>& sameChange) {
   std::vector<MergedLine> merged;
   size_t a = 0, b = 0, c = 0;
   for (size_t i = 0; i <= originalSize; ++i) {
-    bool stable = i == originalSize || (mod[i] >= 0 && release[i] >= 0);
+    bool stable = i == originalSize || (mod[i] >= 0 && release[i] >= 0 && separates(i));
     if (!stable) continue;
     size_t bEnd = i == originalSize ? modSize : static_cast<size_t>(mod[i]);
     size_t cEnd = i == originalSize ? releaseSize : static_cast<size_t>(release[i]);
-    if (MatchedLineForLine(mod, a, i, b, bEnd)) {
+    bool modKept = MatchedLineForLine(mod, a, i, b, bEnd);
+    bool releaseKept = MatchedLineForLine(release, a, i, c, cEnd);
+    if (modKept && releaseKept) {
+      for (size_t k = 0; k < i - a; ++k) merged.push_back({b + k, c + k});
+    } else if (modKept) {
       for (size_t k = c; k < cEnd; ++k) merged.push_back({std::nullopt, k});
-    } else if (MatchedLineForLine(release, a, i, c, cEnd)) {
+    } else if (releaseKept) {
       for (size_t k = b; k < bEnd; ++k) merged.push_back({k, std::nullopt});
     } else if (bEnd - b == cEnd - c && sameChange({b, bEnd, c, cEnd})) {
       for (size_t k = 0; k < bEnd - b; ++k) merged.push_back({b + k, c + k});

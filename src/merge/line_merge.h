@@ -39,11 +39,14 @@ struct ChangedOnBoth {
   size_t modBegin, modEnd, releaseBegin, releaseEnd;
 };
 
-// Merges the sides' changes of the original. A stretch changed on one side is
-// taken from that side; one changed on both is taken once when `sameChange`
-// says the two are the same (the release's lines then stand for the mod's), and
-// is a conflict otherwise. Changes of both sides with no stable line between
-// them, overlapping or touching, fall into one stretch. Absent on a conflict.
+// Merges the sides' changes of the original. The stable lines are those that
+// both sides kept and for which `separates` holds. A stretch between two of
+// them that one side changed is taken from that side; one changed on both is
+// taken once when `sameChange` says the two are the same (the release's lines
+// then stand for the mod's), and is a conflict otherwise. Changes of both
+// sides with no stable line between them, overlapping or touching, fall into
+// one stretch. A line that neither side changed stands for both sides' lines.
+// Absent on a conflict.
 std::optional<std::vector<MergedLine>> MergeMatchedLines(
     size_t originalSize, const LineMatching& mod, size_t modSize, const LineMatching& release, size_t releaseSize,
-    const std::function<bool(const ChangedOnBoth&)>& sameChange);
+    const std::function<bool(size_t)>& separates, const std::function<bool(const ChangedOnBoth&)>& sameChange);

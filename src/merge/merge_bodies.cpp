@@ -7,8 +7,10 @@
 
 #include "merge/code_lines.h"
 #include "merge/line_merge.h"
+#include "merge/locals.h"
 #include "merge/max_stack.h"
 #include "merge/member_label.h"
+#include "merge/statements.h"
 
 namespace {
 
@@ -26,9 +28,13 @@ class LineIds {
 };
 
 // One version's lines with their ids and its matching with the original.
+// Code is matched by statements, header lines by lines.
 struct Side {
   std::vector<CodeLine> lines;
-  std::vector<uint32_t> ids;
+  std::vector<uint32_t> ids;              // of the lines
+  std::vector<uint32_t> statementIds;     // code: of the statements
+  std::vector<size_t> statementOf;        // code: each line's statement
+  std::vector<size_t> statementStarts;    // code: each statement's first line, and the number of lines
   LineMatching matching;  // the original's lines to this side's (empty for the original)
   std::vector<int> inverse;
 };
@@ -45,6 +51,99 @@ bool MatchWithOriginal(const Side& original, Side& side) {
   auto matching = MatchLines(original.ids, side.ids, kMaxEditedLines);
   if (!matching) return false;
   side.matching = std::move(*matching);
+  side.inverse = Inverse(side.matching, side.lines.size());
+  return true;
+}
+
+// Which sides changed the `.locals` list: 0 neither, 1 the mod, 2 the
+// release, 3 both alike; with the places there of the original's locals
+// when the change only inserted locals.
+struct LocalsChange {
+  int side = 0;
+  std::optional<std::vector<uint32_t>> places;
+
+  // Whether the version's code is compared by the original's numbering of
+  // locals: it is a side that took the inserted locals.
+  bool Renumbers(int version) const { return places && version != 0 && (side == version || side == 3); }
+};
+
+bool SameList(const Locals& one, const Locals& other) {
+  return std::equal(one.list.begin(), one.list.end(), other.list.begin(), other.list.end(),
+                    [](const Local& a, const Local& b) { return a.entry == b.entry; });
+}
+
+// Absent when both sides changed the list, each its own way.
+std::optional<LocalsChange> ChangeOfLocals(const Locals (&locals)[3]) {
+  const auto& [original, mod, release] = locals;
+  bool modChanged = !SameList(mod, original);
+  bool releaseChanged = !SameList(release, original);
+  if (modChanged && releaseChanged) {
+    if (SameList(mod, release)) return LocalsChange{3, PlacesAmongInserted(original, mod)};
+    return std::nullopt;
+  }
+  if (!modChanged && !releaseChanged) return LocalsChange{};
+  int side = modChanged ? 1 : 2;
+  return LocalsChange{side, PlacesAmongInserted(original, locals[side])};
+}
+
+// The comparison text of a code line; a local's load, store or address by
+// the local of the original that it is (the locals that a side inserted by
+// their own numbers, apart from the original's), so that the code of a side
+// that inserted locals still matches where it uses the same local.
+std::string KeyOf(const CodeLine& line, const Locals& locals, const std::vector<int>& originalOf) {
+  auto use = LocalUseOf(line, locals);
+  if (!use) return ComparisonKey(line);
+  std::string key = "\x03";
+  key.append(std::to_string(use->kind)).push_back(' ');
+  if (use->index < originalOf.size() && originalOf[use->index] >= 0) {
+    return key.append(std::to_string(originalOf[use->index]));
+  }
+  return key.append("new ").append(std::to_string(use->index));
+}
+
+// Reads a version's code into lines and statements, each statement with the
+// id of its lines' comparison texts together. Absent where the code cannot be
+// cut into statements. `originalOf` gives for each of the version's locals
+// the original's that it is, or -1.
+std::optional<Side> ReadStatements(std::string_view code, const Locals& locals, const std::vector<int>& originalOf,
+                                   LineIds& ids) {
+  auto lines = ReadCode(code);
+  if (!lines) return std::nullopt;
+  auto statementOf = CutStatements(*lines);
+  if (!statementOf) return std::nullopt;
+  Side side;
+  side.lines = std::move(*lines);
+  side.statementOf = std::move(*statementOf);
+  std::string key;
+  for (size_t i = 0; i < side.lines.size(); ++i) {
+    if (i == 0 || side.statementOf[i] != side.statementOf[i - 1]) side.statementStarts.push_back(i);
+    std::string lineKey = KeyOf(side.lines[i], locals, originalOf);
+    key.append(lineKey).push_back('\x02');
+    side.ids.push_back(ids.Of(std::move(lineKey)));
+    if (i + 1 == side.lines.size() || side.statementOf[i + 1] != side.statementOf[i]) {
+      side.statementIds.push_back(ids.Of(std::move(key)));
+      key.clear();
+    }
+  }
+  side.statementStarts.push_back(side.lines.size());
+  return side;
+}
+
+// Matches the side's statements with the original's; the lines of matched
+// statements (the same texts, so as many lines) are matched line for line.
+bool MatchStatementsWithOriginal(const Side& original, Side& side) {
+  auto statements = MatchLines(original.statementIds, side.statementIds, kMaxEditedLines);
+  if (!statements) return false;
+  side.matching.assign(original.lines.size(), -1);
+  for (size_t s = 0; s < statements->size(); ++s) {
+    int matched = (*statements)[s];
+    if (matched < 0) continue;
+    size_t from = original.statementStarts[s];
+    size_t to = side.statementStarts[static_cast<size_t>(matched)];
+    for (size_t k = 0; from + k < original.statementStarts[s + 1]; ++k) {
+      side.matching[from + k] = static_cast<int>(to + k);
+    }
+  }
   side.inverse = Inverse(side.matching, side.lines.size());
   return true;
 }
@@ -85,70 +184,38 @@ std::optional<std::string> MergeDirectives(std::string_view a, std::string_view 
     sides[i].lines = ReadDirectives(texts[i]);
     sides[i].ids = IdsOf(sides[i].lines, ids, [](const CodeLine& line) { return std::string(line.text); });
   }
-  auto& [original, mod, release] = sides;
+  Side& original = sides[0];
+  Side& mod = sides[1];
+  Side& release = sides[2];
   if (!MatchWithOriginal(original, mod) || !MatchWithOriginal(original, release)) return std::nullopt;
-  auto merged = MergeMatchedLines(original.lines.size(), mod.matching, mod.lines.size(), release.matching,
-                                  release.lines.size(),
-                                  [&](const ChangedOnBoth& both) { return SameIds(both, mod, release); });
+  auto merged = MergeMatchedLines(
+      original.lines.size(), mod.matching, mod.lines.size(), release.matching, release.lines.size(),
+      [](size_t) { return true; }, [&](const ChangedOnBoth& both) { return SameIds(both, mod, release); });
   if (!merged) return std::nullopt;
   std::string text;
   for (const MergedLine& line : *merged) text.append(TextOf(line, mod, release));
   return text;
 }
 
-// The entries of a `.locals` list, each with its spacing made single; none
-// without a `.locals` line.
-std::vector<std::string> LocalsOf(std::string_view directives) {
-  std::vector<std::string> entries;
-  for (const CodeLine& line : ReadDirectives(directives)) {
-    std::string_view text = line.text.substr(Indentation(line.text));
-    if (!text.starts_with(".locals")) continue;
-    size_t open = text.find('(');
-    if (open == std::string_view::npos) return entries;
-    int depth = 0;
-    std::string entry;
-    for (char ch : text.substr(open + 1)) {
-      if (ch == '(' || ch == '[' || ch == '<') ++depth;
-      if (ch == ')' || ch == ']' || ch == '>') --depth;
-      if (depth < 0 || (depth == 0 && ch == ',')) {
-        entries.push_back(entry);
-        entry.clear();
-        if (depth < 0) break;
-        continue;
-      }
-      bool space = ch == ' ' || ch == '\r' || ch == '\n';
-      if (space && (entry.empty() || entry.back() == ' ')) continue;
-      entry.push_back(space ? ' ' : ch);
-    }
-    for (std::string& each : entries) {
-      while (!each.empty() && each.back() == ' ') each.pop_back();
-    }
-    return entries;
+// Undoes the matches of the lines of every statement of the original of
+// which a line lost its match: statements are kept or changed whole.
+bool UnmatchPartlyMatchedStatements(const Side& original, Side& side) {
+  bool changed = false;
+  for (size_t s = 0; s + 1 < original.statementStarts.size(); ++s) {
+    size_t begin = original.statementStarts[s], end = original.statementStarts[s + 1];
+    bool whole = std::all_of(side.matching.begin() + begin, side.matching.begin() + end, [](int m) { return m >= 0; });
+    bool none = std::none_of(side.matching.begin() + begin, side.matching.begin() + end, [](int m) { return m >= 0; });
+    if (whole || none) continue;
+    std::fill(side.matching.begin() + begin, side.matching.begin() + end, -1);
+    changed = true;
   }
-  return entries;
+  return changed;
 }
 
-// Locals are numbered by their place: the other side's code may use a local
-// only when those before it keep their places. Both sides changing the list
-// differently, or one side removing or reordering locals while the other
-// changed code, is a conflict.
-bool LocalsAgree(const std::vector<std::string> (&locals)[3], bool modChangedCode, bool releaseChangedCode) {
-  const auto& [original, mod, release] = locals;
-  bool modChanged = mod != original;
-  bool releaseChanged = release != original;
-  if (modChanged && releaseChanged && mod != release) return false;
-  auto keepsPlaces = [&original](const std::vector<std::string>& side) {
-    return side.size() >= original.size() && std::equal(original.begin(), original.end(), side.begin());
-  };
-  if (modChanged && !keepsPlaces(mod) && releaseChangedCode) return false;
-  if (releaseChanged && !keepsPlaces(release) && modChangedCode) return false;
-  return true;
-}
-
-// A matched branch whose target is not the matched target is a changed line.
-// Targets that neither side kept match when both are the first line of the
-// same changed stretch. Undoing one match can undo others; repeated until none
-// changes.
+// A matched branch whose target is not the matched target is a changed line,
+// and its statement a changed statement. Targets that neither side kept match
+// when both are the first line of the same changed stretch. Undoing one match
+// can undo others; repeated until none changes.
 void UnmatchBranchesToOtherLines(const Side& original, Side& side) {
   for (bool changed = true; changed;) {
     changed = false;
@@ -170,6 +237,7 @@ void UnmatchBranchesToOtherLines(const Side& original, Side& side) {
         }
       }
     }
+    if (UnmatchPartlyMatchedStatements(original, side)) changed = true;
     side.inverse = Inverse(side.matching, side.lines.size());
   }
 }
@@ -190,9 +258,13 @@ class MergedCode {
   // Every branch's target on its own side must be in the merged code. A
   // line that both sides kept may follow either side (the other side may
   // have replaced its target); the same change made on both sides must
-  // target the same line on both.
+  // target the same line on both. A branch to the line right after one
+  // side's new or changed lines (a seam) must be one that goes there on that
+  // side: a branch of the other side's would now run or skip code that its
+  // side never saw there.
   bool ResolveTargets() {
     targets_.resize(lines_.size());
+    std::vector<Seam> seams = Seams();
     for (size_t i = 0; i < lines_.size(); ++i) {
       const MergedLine& line = lines_[i];
       const CodeLine& shown = Shown(line);
@@ -206,6 +278,10 @@ class MergedCode {
         }
         int target = std::max(viaRelease, viaMod);
         if (target < 0) return false;
+        Seam seam = seams[static_cast<size_t>(target)];
+        if ((seam == Seam::AfterMod && viaMod != target) || (seam == Seam::AfterRelease && viaRelease != target)) {
+          return false;
+        }
         targets_[i].push_back(static_cast<size_t>(target));
       }
     }
@@ -262,6 +338,24 @@ class MergedCode {
     return depth == 0 && !expectOpen;
   }
 
+  // The merged list of locals is that of the side that inserted locals: the
+  // other side's loads, stores and addresses of locals are renumbered to it.
+  // Absent when that side's code names a local that the original lacks.
+  bool RenumberLocals(const LocalsChange& change, const Locals (&locals)[3]) {
+    const std::vector<uint32_t>& places = *change.places;
+    instructions_.assign(lines_.size(), std::string());
+    for (size_t i = 0; i < lines_.size(); ++i) {
+      int side = lines_[i].release ? 2 : 1;
+      if (side == change.side) continue;
+      const CodeLine& shown = Shown(lines_[i]);
+      auto use = LocalUseOf(shown, locals[side]);
+      if (!use) continue;
+      if (use->index >= places.size()) return false;
+      if (places[use->index] != use->index) instructions_[i] = InstructionFor(*use, places[use->index], locals[change.side]);
+    }
+    return true;
+  }
+
   std::string Text() const {
     std::string text;
     for (size_t i = 0; i < lines_.size(); ++i) {
@@ -271,6 +365,12 @@ class MergedCode {
         size_t start = shown.label.data() - shown.text.data();
         text.append(shown.text.substr(0, start)).append(labels_[i]);
         at = start + shown.label.size();
+      }
+      if (i < instructions_.size() && !instructions_[i].empty()) {
+        size_t opcode = shown.opcode.data() - shown.text.data();
+        size_t lineEnd = shown.text.find_last_not_of("\r\n") + 1;
+        text.append(shown.text.substr(at, opcode - at)).append(instructions_[i]).append(shown.text.substr(lineEnd));
+        continue;
       }
       for (size_t k = 0; k < shown.targetLabels.size(); ++k) {
         size_t start = shown.targetLabels[k].data() - shown.text.data();
@@ -283,6 +383,19 @@ class MergedCode {
   }
 
  private:
+  enum class Seam { None, AfterMod, AfterRelease };
+
+  // For each merged line, whether it follows lines of one side only.
+  std::vector<Seam> Seams() const {
+    std::vector<Seam> seams(lines_.size(), Seam::None);
+    for (size_t i = 1; i < lines_.size(); ++i) {
+      const MergedLine& before = lines_[i - 1];
+      if (!before.release) seams[i] = Seam::AfterMod;
+      if (!before.mod) seams[i] = Seam::AfterRelease;
+    }
+    return seams;
+  }
+
   const CodeLine& Shown(const MergedLine& line) const {
     return line.release ? release_.lines[*line.release] : mod_.lines[*line.mod];
   }
@@ -293,6 +406,7 @@ class MergedCode {
   std::vector<int> modToMerged_, releaseToMerged_;
   std::vector<std::vector<size_t>> targets_;
   std::vector<std::string> labels_;
+  std::vector<std::string> instructions_;  // a line's instruction renumbered to the merged locals, or empty
 };
 
 struct MergedBody {
@@ -301,33 +415,57 @@ struct MergedBody {
 
 std::optional<MergedBody> MergeBody(const MethodChunk* methods[3]) {
   BodyParts parts[3];
-  Side sides[3];
-  LineIds ids;
-  std::vector<std::string> locals[3];
+  Locals locals[3];
   for (int i = 0; i < 3; ++i) {
     parts[i] = SplitBody(methods[i]->bodyText.view());
-    auto lines = ReadCode(parts[i].code);
-    if (!lines) return std::nullopt;
-    sides[i].lines = std::move(*lines);
-    sides[i].ids = IdsOf(sides[i].lines, ids, ComparisonKey);
     locals[i] = LocalsOf(parts[i].directives);
   }
-  auto& [original, mod, release] = sides;
-  if (!MatchWithOriginal(original, mod) || !MatchWithOriginal(original, release)) return std::nullopt;
+  auto localsChange = ChangeOfLocals(locals);
+  if (!localsChange) return std::nullopt;
+  Side sides[3];
+  LineIds ids;
+  for (int i = 0; i < 3; ++i) {
+    std::vector<int> originalOf(locals[i].list.size());
+    for (size_t k = 0; k < originalOf.size(); ++k) originalOf[k] = static_cast<int>(k);
+    if (localsChange->Renumbers(i)) {
+      std::fill(originalOf.begin(), originalOf.end(), -1);
+      for (size_t k = 0; k < localsChange->places->size(); ++k) originalOf[(*localsChange->places)[k]] = static_cast<int>(k);
+    }
+    auto side = ReadStatements(parts[i].code, locals[i], originalOf, ids);
+    if (!side) return std::nullopt;
+    sides[i] = std::move(*side);
+  }
+  Side& original = sides[0];
+  Side& mod = sides[1];
+  Side& release = sides[2];
+  if (!MatchStatementsWithOriginal(original, mod) || !MatchStatementsWithOriginal(original, release)) {
+    return std::nullopt;
+  }
   UnmatchBranchesToOtherLines(original, mod);
   UnmatchBranchesToOtherLines(original, release);
-  bool modChangedCode = !MatchesOriginalLineForLine(original, mod);
-  bool releaseChangedCode = !MatchesOriginalLineForLine(original, release);
-  if (!LocalsAgree(locals, modChangedCode, releaseChangedCode)) return std::nullopt;
+  // Locals are used by their place: a side that removed or reordered locals
+  // leaves no place for the other side's code to use.
+  if ((localsChange->side == 1 || localsChange->side == 2) && !localsChange->places &&
+      !MatchesOriginalLineForLine(original, localsChange->side == 1 ? release : mod)) {
+    return std::nullopt;
+  }
   auto directives = MergeDirectives(parts[0].directives, parts[1].directives, parts[2].directives);
   if (!directives) return std::nullopt;
   // Where both sides made the same change, their branches are checked
-  // once the merged code is known (ResolveTargets).
-  auto lines = MergeMatchedLines(original.lines.size(), mod.matching, mod.lines.size(), release.matching,
-                                 release.lines.size(), [&](const ChangedOnBoth& both) { return SameIds(both, mod, release); });
+  // once the merged code is known (ResolveTargets). Changes of the two sides
+  // merge only with a statement that neither changed between them: only
+  // instructions separate, so an unchanged empty line or block brace does
+  // not.
+  auto lines = MergeMatchedLines(
+      original.lines.size(), mod.matching, mod.lines.size(), release.matching, release.lines.size(),
+      [&](size_t i) { return !original.lines[i].label.empty(); },
+      [&](const ChangedOnBoth& both) { return SameIds(both, mod, release); });
   if (!lines) return std::nullopt;
   MergedCode code(*lines, mod, release);
   if (!code.ResolveTargets() || !code.BlocksNest()) return std::nullopt;
+  if ((localsChange->Renumbers(1) != localsChange->Renumbers(2)) && !code.RenumberLocals(*localsChange, locals)) {
+    return std::nullopt;
+  }
   code.Label();
   return MergedBody{std::move(*directives), code.Text()};
 }

@@ -5,11 +5,15 @@
 
 // The body merge of `--merge-bodies`, for a method that both the mod and the
 // release changed: each of the three versions is cut into header lines and
-// code, and each part is merged three-way by lines. Code lines are compared
-// without their labels, and branch operands by the line they target, so that
-// code after an inserted instruction still matches. In the merged code the
-// release's lines keep their labels, the mod's lines get labels the release
-// does not use, and every branch targets the line it targeted on its side.
+// code, and each part is merged three-way by lines. The code is matched by
+// whole statements (CutStatements), and the two sides' changes merge only
+// with a statement that neither changed between them. Code lines are
+// compared without their labels, and branch operands by the line they
+// target, so that code after an inserted instruction still matches. In the
+// merged code the release's lines keep their labels, the mod's lines get
+// labels the release does not use, and every branch targets the line it
+// targeted on its side; none of the other side's goes to the statement
+// right after one side's new lines.
 enum class BodyMerge {
   Conflict,          // changes that overlap or touch, or that cannot be told apart safely
   AlreadyInRelease,  // the merge is the release's method as it stands

@@ -36,26 +36,34 @@ Merged MergeVersions(const Version& a, const Version& b, const Version& c) {
   return Merge(ClassWith(a), ClassWith(b), ClassWith(c), MergingBodies());
 }
 
+// Four statements: the argument plus 1, a call, the argument times 2, ret.
 const std::string kCode =
     "    IL_0000:  ldarg.0\n"
     "    IL_0001:  ldc.i4.1\n"
     "    IL_0002:  add\n"
     "    IL_0003:  starg.s    0\n"
     "    IL_0005:  ldarg.0\n"
-    "    IL_0006:  ldc.i4.2\n"
-    "    IL_0007:  mul\n"
-    "    IL_0008:  ret\n";
+    "    IL_0006:  call       void X::P(int32)\n"
+    "    IL_000b:  ldarg.0\n"
+    "    IL_000c:  ldc.i4.2\n"
+    "    IL_000d:  mul\n"
+    "    IL_000e:  starg.s    0\n"
+    "    IL_0010:  ret\n";
 
+// A branch over three calls to the ret.
 const std::string kBranches =
     "    IL_0000:  ldarg.0\n"
-    "    IL_0001:  brfalse.s  IL_0010\n"
+    "    IL_0001:  brfalse.s  IL_0016\n"
     "\n"
     "    IL_0003:  ldc.i4.1\n"
     "    IL_0004:  call       void X::P(int32)\n"
     "    IL_0009:  ldc.i4.2\n"
-    "    IL_000a:  call       void X::P(int32,\n"
+    "    IL_000a:  dup\n"
+    "    IL_000b:  call       void X::P(int32,\n"
     "                                   int32)\n"
-    "    IL_0010:  ret\n";
+    "    IL_0010:  ldc.i4.3\n"
+    "    IL_0011:  call       void X::P(int32)\n"
+    "    IL_0016:  ret\n";
 
 const std::string kSwitch =
     "    IL_0000:  ldarg.0\n"
@@ -95,6 +103,21 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
   return text;
 }
 
+// The mod's first statement of kCode with 7 for 1, merged into a release
+// that kept the labels: a statement is taken whole, each of its lines with a
+// label that the release does not use.
+std::string WithModsFirstStatement(const std::string& release) {
+  return Replaced(release,
+                  "    IL_0000:  ldarg.0\n"
+                  "    IL_0001:  ldc.i4.1\n"
+                  "    IL_0002:  add\n"
+                  "    IL_0003:  starg.s    0\n",
+                  "    IL_0004:  ldarg.0\n"
+                  "    IL_0007:  ldc.i4.7\n"
+                  "    IL_0008:  add\n"
+                  "    IL_0009:  starg.s    0\n");
+}
+
 struct Case {
   const char* name;
   std::string a, b, c;
@@ -103,45 +126,63 @@ struct Case {
 
 }  // namespace
 
-TEST(MergeBodies, MergesChangesThatDoNotTouchAndRefusesThoseThatDo) {
-  const std::string insertedNop =
+TEST(MergeBodies, MergesChangesWithAnUnchangedStatementBetweenThem) {
+  const std::string nopFirst =
       "    IL_0000:  nop\n"
       "    IL_0001:  ldarg.0\n"
       "    IL_0002:  ldc.i4.1\n"
       "    IL_0003:  add\n"
       "    IL_0004:  starg.s    0\n"
       "    IL_0006:  ldarg.0\n"
-      "    IL_0007:  ldc.i4.2\n"
-      "    IL_0008:  mul\n"
-      "    IL_0009:  ret\n";
-  const std::string releaseTimesThree = Replaced(kCode, "ldc.i4.2", "ldc.i4.3");
-  // The release inserts two instructions after IL_0003: every label after
-  // them moves, the branch's with them.
+      "    IL_0007:  call       void X::P(int32)\n"
+      "    IL_000c:  ldarg.0\n"
+      "    IL_000d:  ldc.i4.2\n"
+      "    IL_000e:  mul\n"
+      "    IL_000f:  starg.s    0\n"
+      "    IL_0011:  ret\n";
+  const std::string firstChanged = Replaced(kCode, "ldc.i4.1", "ldc.i4.5");
+  const std::string thirdChanged = Replaced(kCode, "ldc.i4.2", "ldc.i4.3");
+  const std::string callBeforeRet =
+      Replaced(kCode, "    IL_0010:  ret\n", "    IL_0010:  call       void X::Q()\n    IL_0015:  ret\n");
+  // The release inserts a call after the branch: every label after it
+  // moves, the branch's with them.
   const std::string releaseAdds =
       "    IL_0000:  ldarg.0\n"
-      "    IL_0001:  brfalse.s  IL_0012\n"
+      "    IL_0001:  brfalse.s  IL_001b\n"
       "\n"
-      "    IL_0003:  ldc.i4.1\n"
-      "    IL_0004:  ldc.i4.1\n"
-      "    IL_0005:  add\n"
-      "    IL_0006:  call       void X::P(int32)\n"
-      "    IL_000b:  ldc.i4.2\n"
-      "    IL_000c:  call       void X::P(int32,\n"
+      "    IL_0003:  call       void X::Q()\n"
+      "    IL_0008:  ldc.i4.1\n"
+      "    IL_0009:  call       void X::P(int32)\n"
+      "    IL_000e:  ldc.i4.2\n"
+      "    IL_000f:  dup\n"
+      "    IL_0010:  call       void X::P(int32,\n"
       "                                   int32)\n"
-      "    IL_0012:  ret\n";
-  const std::string modSkips =
-      "    IL_0000:  ldarg.0\n"
-      "    IL_0001:  brfalse.s  IL_0015\n"
-      "\n"
-      "    IL_0003:  ldc.i4.1\n"
-      "    IL_0004:  call       void X::P(int32)\n"
-      "    IL_0009:  ldarg.0\n"
-      "    IL_000a:  brtrue.s   IL_0015\n"
-      "\n"
-      "    IL_000c:  ldc.i4.2\n"
-      "    IL_000d:  call       void X::P(int32,\n"
-      "                                   int32)\n"
-      "    IL_0015:  ret\n";
+      "    IL_0015:  ldc.i4.3\n"
+      "    IL_0016:  call       void X::P(int32)\n"
+      "    IL_001b:  ret\n";
+  // A new way out after the first call, to the ret.
+  auto leavesEarly = [](const std::string& argument) {
+    return "    IL_0000:  ldarg.0\n"
+           "    IL_0001:  brfalse.s  IL_0019\n"
+           "\n"
+           "    IL_0003:  ldc.i4.1\n"
+           "    IL_0004:  call       void X::P(int32)\n"
+           "    IL_0009:  " + argument + "\n"
+           "    IL_000a:  brtrue.s   IL_0019\n"
+           "\n"
+           "    IL_000c:  ldc.i4.2\n"
+           "    IL_000d:  dup\n"
+           "    IL_000e:  call       void X::P(int32,\n"
+           "                                   int32)\n"
+           "    IL_0013:  ldc.i4.3\n"
+           "    IL_0014:  call       void X::P(int32)\n"
+           "    IL_0019:  ret\n";
+  };
+  const std::string qBeforeRet =
+      Replaced(Replaced(kBranches, "brfalse.s  IL_0016", "brfalse.s  IL_001b"), "    IL_0016:  ret\n",
+               "    IL_0016:  call       void X::Q()\n    IL_001b:  ret\n");
+  const std::string secondCallChanged = Replaced(kBranches, "IL_0003:  ldc.i4.1", "IL_0003:  ldc.i4.5");
+  const std::string qFirst = "    IL_0100:  call       void X::Q()\n" + kBranches;
   const std::string tryInRelease = Replaced(Replaced(Replaced(kTry, "IL_0000:  call       void X::P()\n",
                                                               "IL_0000:  call       void X::Q()\n"
                                                               "      IL_0005:  call       void X::P()\n"),
@@ -165,37 +206,46 @@ TEST(MergeBodies, MergesChangesThatDoNotTouchAndRefusesThoseThatDo) {
       "\n"
       "    IL_0015:  ldc.i4.m1\n"
       "    IL_0016:  ret\n";
-  const std::string nopAt4 = Replaced(kCode, "    IL_0005:", "    IL_0004:  nop\n    IL_0005:");
   const std::vector<Case> cases = {
-      {"an insertion before the release's change, its label one the release does not use", kCode, insertedNop,
-       releaseTimesThree, "    IL_0004:  nop\n" + releaseTimesThree},
-      {"an insertion after the release's change", kCode,
-       Replaced(kCode, "    IL_0008:  ret\n", "    IL_0008:  neg\n    IL_0009:  ret\n"),
-       Replaced(kCode, "ldc.i4.1", "ldc.i4.5"),
-       Replaced(Replaced(kCode, "ldc.i4.1", "ldc.i4.5"), "    IL_0008:  ret\n",
-                "    IL_0009:  neg\n    IL_0008:  ret\n")},
+      {"an insertion at the method's start, its label one the release does not use", kCode, nopFirst, thirdChanged,
+       "    IL_0004:  nop\n" + thirdChanged},
+      {"an insertion before the last ret, a change of the first statement", kCode, callBeforeRet, firstChanged,
+       Replaced(firstChanged, "    IL_0010:  ret\n", "    IL_0011:  call       void X::Q()\n    IL_0010:  ret\n")},
+      {"changes of the first and the third statement", kCode, Replaced(kCode, "ldc.i4.1", "ldc.i4.7"), thirdChanged,
+       WithModsFirstStatement(thirdChanged)},
+      {"two changes of one statement, an unchanged line between them", kCode, Replaced(kCode, "ldc.i4.1", "ldc.i4.7"),
+       Replaced(kCode, "IL_0003:  starg.s    0", "IL_0003:  starg.s    1"), ""},
+      {"changes of neighbouring statements touch", kCode, firstChanged,
+       Replaced(kCode, "X::P(int32)", "X::Q(int32)"), ""},
+      {"both sides insert different statements at one place", kCode, callBeforeRet,
+       Replaced(callBeforeRet, "X::Q()", "X::R()"), ""},
+      {"both sides insert the same statement, each with a change of its own", kBranches,
+       Replaced(qFirst, "IL_0003:  ldc.i4.1", "IL_0003:  ldc.i4.7"), Replaced(qFirst, "ldc.i4.3", "ldc.i4.5"),
+       Replaced(Replaced(qFirst, "ldc.i4.3", "ldc.i4.5"), "IL_0003:  ldc.i4.1\n    IL_0004:",
+                "IL_0005:  ldc.i4.7\n    IL_0006:")},
       {"the release's branch across its own insertion, the mod's change after it", kBranches,
-       Replaced(kBranches, "ldc.i4.2", "ldc.i4.7"), releaseAdds,
-       Replaced(releaseAdds, "IL_000b:  ldc.i4.2", "IL_0009:  ldc.i4.7")},
-      {"the mod's new branch across the release's insertion targets the release's line", kBranches, modSkips,
-       releaseAdds,
-       Replaced(releaseAdds, "    IL_000b:  ldc.i4.2\n",
-                "    IL_0009:  ldarg.0\n    IL_000a:  brtrue.s   IL_0012\n\n    IL_000b:  ldc.i4.2\n")},
+       Replaced(kBranches, "IL_0010:  ldc.i4.3", "IL_0010:  ldc.i4.7"), releaseAdds,
+       Replaced(releaseAdds, "IL_0015:  ldc.i4.3\n    IL_0016:", "IL_0011:  ldc.i4.7\n    IL_0012:")},
+      {"the mod's new branch across the release's insertion targets the release's line", kBranches,
+       leavesEarly("ldarg.0"), releaseAdds,
+       Replaced(releaseAdds, "    IL_000e:  ldc.i4.2\n",
+                "    IL_000a:  ldarg.0\n    IL_000b:  brtrue.s   IL_001b\n\n    IL_000e:  ldc.i4.2\n")},
+      {"a branch that both sides had, into the statement after the mod's insertion", kBranches, qBeforeRet,
+       secondCallChanged,
+       Replaced(secondCallChanged, "    IL_0016:  ret\n", "    IL_0017:  call       void X::Q()\n    IL_0016:  ret\n")},
+      {"the release's new branch into the statement after the mod's insertion", kBranches, qBeforeRet,
+       leavesEarly("ldarg.1"), ""},
+      {"the mod's new branch into the statement after the release's insertion", kBranches, leavesEarly("ldarg.1"),
+       qBeforeRet, ""},
+      {"the mod's new branch targets a statement the release changed", kBranches,
+       Replaced(kBranches, "    IL_0003:  ldc.i4.1\n", "    IL_0003:  br.s       IL_0010\n    IL_0005:  ldc.i4.1\n"),
+       Replaced(kBranches, "IL_0010:  ldc.i4.3", "IL_0010:  ldc.i4.4"), ""},
       {"a switch target that the mod changed, labels moved by the release", kSwitch,
        Replaced(kSwitch, "ldc.i4.1", "ldc.i4.7"), switchInRelease,
-       Replaced(Replaced(switchInRelease, "IL_0011,", "IL_0010,"), "IL_0011:  ldc.i4.1", "IL_0010:  ldc.i4.7")},
+       Replaced(Replaced(switchInRelease, "IL_0011,", "IL_0010,"), "IL_0011:  ldc.i4.1\n    IL_0012:",
+                "IL_0010:  ldc.i4.7\n    IL_0017:")},
       {"a change in a catch block, an insertion in the try block", kTry, Replaced(kTry, "pop", "call       void X::Log(object)"),
        tryReleaseShifted, Replaced(tryReleaseShifted, "IL_000c:  pop", "IL_0007:  call       void X::Log(object)")},
-      {"both sides add the same line, each with a change of its own", kCode, Replaced(nopAt4, "ldc.i4.1", "ldc.i4.7"),
-       Replaced(nopAt4, "ldc.i4.2", "ldc.i4.5"),
-       Replaced(Replaced(nopAt4, "IL_0001:  ldc.i4.1", "IL_0009:  ldc.i4.7"), "ldc.i4.2", "ldc.i4.5")},
-      {"changes on neighbouring lines touch", kCode, Replaced(kCode, "add", "sub"), Replaced(kCode, "starg.s    0", "pop"),
-       ""},
-      {"both sides insert different lines at one place", kCode, nopAt4,
-       Replaced(kCode, "    IL_0005:", "    IL_0004:  dup\n    IL_0005:"), ""},
-      {"the mod's new branch targets a line the release changed", kBranches,
-       Replaced(kBranches, "    IL_0003:  ldc.i4.1\n", "    IL_0003:  br.s       IL_000a\n    IL_0005:  ldc.i4.1\n"),
-       Replaced(kBranches, "IL_000a:  call       void X::P(int32,", "IL_000a:  call       void X::Q(int32,"), ""},
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.name);
@@ -217,36 +267,134 @@ TEST(MergeBodies, MergesChangesThatDoNotTouchAndRefusesThoseThatDo) {
   }
 }
 
+// A side that only re-indented, re-spaced or re-wrapped lines changed no
+// statement: the other side's changes are all there is to merge.
+TEST(MergeBodies, LinesOnlyReSpacedAreUnchanged) {
+  auto respaced = [](const std::string& indentation) {
+    std::string code;
+    for (size_t at = 0; at < kBranches.size();) {
+      size_t end = kBranches.find('\n', at) + 1;
+      std::string line = kBranches.substr(at, end - at);
+      if (line.starts_with("    IL_")) line = indentation + Replaced(line, ":  ", ": ");
+      code += line;
+      at = end;
+    }
+    return Replaced(code, "X::P(int32,\n                                   int32)", "X::P(int32, int32)");
+  };
+  const std::string releaseCode = Replaced(kBranches, "ldc.i4.3", "ldc.i4.5");
+  Merged merged = MergeVersions({kBranches}, {respaced("  ")}, {releaseCode});
+  EXPECT_EQ(merged.output, ClassWith({releaseCode}));
+  EXPECT_EQ(merged.log, "WARN: Method X::M already has the mod's change in C!\r\n");
+
+  // With a change of its own, that change is merged as the mod spaced it.
+  merged = MergeVersions({kBranches}, {Replaced(respaced(""), "ldc.i4.1", "ldc.i4.7")}, {releaseCode});
+  EXPECT_EQ(merged.output, ClassWith({Replaced(releaseCode, "    IL_0003:  ldc.i4.1\n    IL_0004:  call ",
+                                               "    IL_0005: ldc.i4.7\n    IL_0006: call "),
+                                      10, 8}));
+}
+
 TEST(MergeBodies, LocalsKeepTheirPlacesForTheOtherSidesCode) {
   const std::string code = kCode;
   const std::string releaseCode = Replaced(kCode, "ldc.i4.2", "ldc.i4.3");
   auto withLocals = [](const std::string& locals, const std::string& body) {
     return "    .locals init (" + locals + ")\n" + body;
   };
-  const std::string modCode = Replaced(kCode, "    IL_0000:  ldarg.0\n", "    IL_0000:  ldarg.0\n    IL_0004:  stloc.1\n");
+  const std::string modCode =
+      Replaced(kCode, "    IL_0000:  ldarg.0\n", "    IL_0100:  ldarg.0\n    IL_0101:  stloc.1\n    IL_0000:  ldarg.0\n");
+  const std::string twoLocals = "int32 V_0,\n                  string V_1";
   struct LocalsCase {
     const char* name;
-    std::string b, c;
+    std::string a, b, c;
     bool merges;
   } cases[] = {
-      {"a local added at the end by the mod", withLocals("int32 V_0,\n                  string V_1", modCode),
-       withLocals("int32 V_0", releaseCode), true},
-      {"locals reordered by the mod while the release changed code",
-       withLocals("string V_0,\n                  int32 V_1", modCode), withLocals("int32 V_0", releaseCode), false},
-      {"locals changed differently on both sides", withLocals("int32 V_0,\n                  string V_1", modCode),
-       withLocals("int32 V_0, bool V_1", releaseCode), false},
+      {"a local added at the end by the mod", "int32 V_0", twoLocals, "int32 V_0", true},
+      {"locals reordered by the mod while the release changed code", twoLocals,
+       "string V_0,\n                  int32 V_1", twoLocals, false},
+      {"a local removed by the mod while the release changed code", twoLocals, "int32 V_0", twoLocals, false},
+      {"locals changed differently on both sides", "int32 V_0", twoLocals, "int32 V_0, bool V_1", false},
+      {"an int32 inserted among int32s: which one is new is not known", "int32 V_0, int32 V_1",
+       "int32 V_0, int32 V_1, int32 V_2", "int32 V_0, int32 V_1", true},
+      {"... where the release changed code", "int32 V_0, int32 V_1, bool V_2",
+       "int32 V_0, int32 V_1, int32 V_2, bool V_3", "int32 V_0, int32 V_1, bool V_2", false},
   };
   for (const LocalsCase& each : cases) {
     SCOPED_TRACE(each.name);
-    Merged merged = MergeVersions({withLocals("int32 V_0", code)}, {each.b}, {each.c});
+    bool releaseChangesCode = std::string(each.name) != "an int32 inserted among int32s: which one is new is not known";
+    Merged merged = MergeVersions({withLocals(each.a, code)}, {withLocals(each.b, modCode)},
+                                  {withLocals(each.c, releaseChangesCode ? releaseCode : code)});
     EXPECT_EQ(merged.patched, each.merges ? 1 : 0);
     EXPECT_EQ(merged.failed, each.merges ? 0 : 1);
   }
-  Merged added = MergeVersions({withLocals("int32 V_0", code)}, {cases[0].b}, {cases[0].c});
-  EXPECT_EQ(added.output, ClassWith({withLocals("int32 V_0,\n                  string V_1",
-                                                "    IL_0000:  ldarg.0\n    IL_0004:  stloc.1\n" +
-                                                    releaseCode.substr(releaseCode.find("    IL_0001"))),
+  Merged added = MergeVersions({withLocals("int32 V_0", code)}, {withLocals(twoLocals, modCode)},
+                               {withLocals("int32 V_0", releaseCode)});
+  EXPECT_EQ(added.output, ClassWith({withLocals(twoLocals, "    IL_0100:  ldarg.0\n    IL_0101:  stloc.1\n" + releaseCode),
                                      10, 8}));
+}
+
+// A local that the mod declared between two others (as a debug build does
+// for a C# local declared between them): the merged method takes the mod's
+// list, and the release's code uses the locals after it by their new places,
+// in every form of load, store and address.
+TEST(MergeBodies, RenumbersTheOtherSidesLocalsToTheInsertingSides) {
+  const std::string locals = "    .locals init (int32 V_0,\n             string V_1)\n";
+  const std::string original =
+      "    IL_0000:  ldc.i4.1\n"
+      "    IL_0001:  stloc.0\n"
+      "    IL_0002:  ldstr      \"a\"\n"
+      "    IL_0007:  stloc.1\n"
+      "    IL_0008:  ldloc.1\n"
+      "    IL_0009:  call       void X::S(string)\n"
+      "    IL_000e:  ldloc.0\n"
+      "    IL_000f:  call       void X::P(int32)\n"
+      "    IL_0014:  ldloca.s   V_1\n"
+      "    IL_0016:  call       void X::R(string&)\n"
+      "    IL_001b:  ret\n";
+  const std::string modLocals = "    .locals init (int32 V_0,\n             bool V_1,\n             string V_2)\n";
+  const std::string mod =
+      "    IL_0000:  ldc.i4.1\n"
+      "    IL_0001:  stloc.1\n"
+      "    IL_0002:  ldc.i4.1\n"
+      "    IL_0003:  stloc.0\n"
+      "    IL_0004:  ldstr      \"a\"\n"
+      "    IL_0009:  stloc.2\n"
+      "    IL_000a:  ldloc.2\n"
+      "    IL_000b:  call       void X::S(string)\n"
+      "    IL_0010:  ldloc.0\n"
+      "    IL_0011:  call       void X::P(int32)\n"
+      "    IL_0016:  ldloca.s   V_2\n"
+      "    IL_0018:  call       void X::R(string&)\n"
+      "    IL_001d:  ret\n";
+  const std::string release =
+      Replaced(original, "IL_000e:  ldloc.0\n    IL_000f:  call       void X::P(int32)",
+               "IL_000e:  ldloc.1\n    IL_000f:  call       void X::T(string)");
+  const std::string merged =
+      "    IL_0003:  ldc.i4.1\n"
+      "    IL_0004:  stloc.1\n"
+      "    IL_0000:  ldc.i4.1\n"
+      "    IL_0001:  stloc.0\n"
+      "    IL_0002:  ldstr      \"a\"\n"
+      "    IL_0007:  stloc.2\n"
+      "    IL_0008:  ldloc.2\n"
+      "    IL_0009:  call       void X::S(string)\n"
+      "    IL_000e:  ldloc.2\n"
+      "    IL_000f:  call       void X::T(string)\n"
+      "    IL_0014:  ldloca.s   V_2\n"
+      "    IL_0016:  call       void X::R(string&)\n"
+      "    IL_001b:  ret\n";
+  Merged result = MergeVersions({locals + original}, {modLocals + mod}, {locals + release});
+  EXPECT_EQ(result.output, ClassWith({modLocals + merged, 10, 8}));
+  EXPECT_EQ(result.patched, 1);
+  Merged again = Merge(ClassWith({locals + original}), ClassWith({modLocals + mod}), result.output, MergingBodies());
+  EXPECT_EQ(again.output, result.output);
+  EXPECT_EQ(again.log, "WARN: Method X::M already has the mod's change in C!\r\n");
+
+  // The other way round: the release inserted the local, and the mod's new
+  // statement is renumbered to the release's list.
+  Merged other = MergeVersions({locals + original}, {locals + release}, {modLocals + mod});
+  EXPECT_EQ(other.output,
+            ClassWith({modLocals + Replaced(mod, "IL_0010:  ldloc.0\n    IL_0011:  call       void X::P(int32)",
+                                            "IL_000e:  ldloc.2\n    IL_000f:  call       void X::T(string)"),
+                       10, 8}));
 }
 
 // The max stack is the sum of the mod's and the release's, at least the
@@ -256,8 +404,7 @@ TEST(MergeBodies, LocalsKeepTheirPlacesForTheOtherSidesCode) {
 TEST(MergeBodies, TakesTheSidesMaxStacksTogetherAndTheReleasesCodeSizePlusTheModsGrowth) {
   const std::string releaseCode = Replaced(kCode, "ldc.i4.2", "ldc.i4.3");
   const std::string modCode = Replaced(kCode, "ldc.i4.1", "ldc.i4.7");
-  // The mod's line takes a label that the release does not use.
-  const std::string merged = Replaced(releaseCode, "IL_0001:  ldc.i4.1", "IL_0004:  ldc.i4.7");
+  const std::string merged = WithModsFirstStatement(releaseCode);
   EXPECT_EQ(MergeVersions({kCode, 10, 2}, {modCode, 14, 3}, {releaseCode, 20, 4}).output,
             ClassWith({merged, 24, 8}));
   EXPECT_EQ(MergeVersions({kCode, 10, 12}, {modCode, 8, 3}, {releaseCode, 20, 7}).output,
@@ -277,7 +424,7 @@ TEST(MergeBodies, MergesTheHeaderApartFromTheCode) {
   c.head = attribute;
   c.signature = "public hidebysig newslot virtual instance void M() cil managed";
   Version merged = c;
-  merged.body = Replaced(modCode, "IL_0001", "IL_0004");
+  merged.body = WithModsFirstStatement(kCode);
   merged.maxStack = 16;
   Merged result = MergeVersions(a, b, c);
   EXPECT_EQ(result.output, ClassWith(merged));

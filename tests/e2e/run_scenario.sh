@@ -27,6 +27,8 @@
 #   console.txt  what ilgraft prints
 #   out.log      the log (absent: no log may be left)
 #   out.rej      the reject file (absent: no reject file may be left)
+# Then the mod is grafted once more onto the output (second_run.sh), which
+# must write the same output and fail nothing new.
 # An optional SCENARIO_DIR/after_graft.sh runs last, in the scratch folder,
 # with SCENARIO_DIR, ILGRAFT and the OPTIONs as its arguments, also where
 # the output is left unassembled; a non-zero exit fails the scenario.
@@ -54,6 +56,7 @@ expected_dir=$scenario/${4:-expected}
 options=("${@:5}")
 
 fail() { echo "FAIL: $*"; exit 1; }
+here=$(cd "$(dirname "$0")" && pwd)
 
 if [ "$compiler" = mcs ]; then
   for tool in mcs ikdasm ilasm mono; do
@@ -210,6 +213,9 @@ graft_and_run() {  # line-end filter of the output
     echo "--- $PWD: no failure logged, so the program must be run: $expected_dir/run.txt is missing"
     failed=1
   fi
+  # Every scenario, with its options: a second run over the output with the
+  # same mod writes the same output.
+  bash "$here/second_run.sh" "$ilgraft" "${options[@]}" || failed=1
   if [ -f "$scenario/after_graft.sh" ]; then
     bash "$scenario/after_graft.sh" "$scenario" "$ilgraft" "${options[@]}" || failed=1
   fi

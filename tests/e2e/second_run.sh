@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# For an after_graft.sh, in the scratch folder: grafts the mod once more onto
+# For run_scenario.sh, in the scratch folder: grafts the mod once more onto
 # the output (`ilgraft OPTION... a.il b.il out.il again.il`). That second run
 # must change nothing and fail nothing that the first run did not.
 #

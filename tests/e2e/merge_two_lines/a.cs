@@ -1,7 +1,8 @@
-// In Damage the mod changes one line and the next release another, a few
-// instructions later: with --merge-bodies both changes are in the grafted
-// program. In Heal their changes touch (the constant and the operation right
-// after it): a collision with the option too, and the release's Heal runs.
+// In Damage the mod changes one statement and the next release the one
+// right after it; in Heal both change the one statement (the constant and
+// the operation right after it). With --merge-bodies both are collisions as
+// without it, since no unchanged statement stands between the changes, and
+// the release's methods run.
 using System;
 
 public class Combat {

@@ -14,7 +14,7 @@
     // Code size       8 (0x8)
     .maxstack  16
     IL_0008:  ldc.i4.5
-    IL_0001:  pop
+    IL_0009:  pop
     IL_0002:  ldc.i4.2
     IL_0003:  pop
     IL_0004:  ldc.i4.3
