@@ -215,6 +215,19 @@ for setup in "missing folder:missing:No such file or directory" "path through a 
   fi
 done
 
+# Names too long for the system are refused before anything is read: a
+# report name (the diff name is the longest), or the lock beside the output.
+long=$(printf 'o%.0s' $(seq 251))
+for setup in "$long:$long.diff" "${long}x:${long}x.log" "${long:3}.il:${long:3}.il.lock"; do
+  output=${setup%%:*}
+  begin "output name of ${#output} bytes"
+  inputs
+  graft a.il b.il c.il "$output"
+  expect_status 1
+  expect_console "FAIL: Couldn't open ${setup#*:} for writing!\r\nFile name too long\r\n"
+  expect_files a.il b.il c.il
+done
+
 begin "empty output path"
 inputs
 graft a.il b.il c.il ""
