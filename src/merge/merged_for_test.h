@@ -10,7 +10,7 @@
 // The release as written after the merge, with what was reported.
 struct Merged {
   std::string output, log, rejects;
-  int patched, failed;
+  int64_t patched, failed;
 };
 
 inline Merged Merge(const std::string& a, const std::string& b, const std::string& c, MergeOptions options = {}) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <initializer_list>
 #include <string_view>
 #include <vector>
@@ -30,16 +32,16 @@ struct Report {
   OutputBuffer logFile;
   OutputBuffer rejectFile;
   OutputBuffer diffFile;
-  int patchedCount = 0;
-  int failedCount = 0;
+  int64_t patchedCount = 0;
+  int64_t failedCount = 0;
   // Lines of the log by their first word.
-  int failLines = 0;
-  int warnLines = 0;
+  int64_t failLines = 0;
+  int64_t warnLines = 0;
   // Rejected classes and members that the mod added, which --carry-new
   // would have carried.
-  int carryNewWouldCarry = 0;
+  int64_t carryNewWouldCarry = 0;
   // Methods changed by both the mod and the release.
-  int methodCollisions = 0;
+  int64_t methodCollisions = 0;
   std::vector<CarriedChunk> carried;
   // The mod's chunks written to the reject file, in that order.
   std::vector<const Chunk*> rejected;
