@@ -36,7 +36,7 @@
 #include "fuzz_support.h"
 #include "merge/code_lines.h"
 #include "merge/merge_bodies.h"
-#include "merge/merge_documents.h"
+#include "driver/graft_documents.h"
 #include "merge/report.h"
 #include "load/load_listings.h"
 #include "listing/class_chunk.h"
@@ -139,7 +139,7 @@ Outcome GraftInMemory(const Listings& listings) {
   }
   outcome.modHasTwins = HasTwinMembers(*b);
   Report report;
-  MergeDocuments(*a, *b, *c, report);
+  GraftDocuments(*a, *b, *c, report, {});
   std::string crlfOutput = WriteListing(*c);
   outcome.output = AsWritten(*c, crlfOutput);
   outcome.log = AsWritten(*c, report.logFile.contents());
@@ -252,7 +252,7 @@ void CheckReadingSideBySide(const Listings& listings, const Outcome& expected) {
   auto [a, b, c] = LoadListings(folder + "/a.il", folder + "/b.il", folder + "/c.il");
   for (const char* name : {"/a.il", "/b.il", "/c.il"}) ::unlink((folder + name).c_str());
   Report report;
-  MergeDocuments(*a, *b, *c, report);
+  GraftDocuments(*a, *b, *c, report, {});
   if (AsWritten(*c, WriteListing(*c)) != expected.output) FuzzFail("reading side by side changed the output", "");
   if (AsWritten(*c, report.logFile.contents()) != expected.log) {
     FuzzFail("reading side by side changed the log", report.logFile.contents());

@@ -17,6 +17,7 @@
 
 #include "driver/closing_lines.h"
 #include "driver/command_line.h"
+#include "driver/graft_documents.h"
 #include "driver/output_file.h"
 #include "driver/output_is_listing.h"
 #include "driver/output_lock.h"
@@ -25,8 +26,6 @@
 #include "driver/run_files.h"
 #include "driver/shrunk_input.h"
 #include "driver/summary.h"
-#include "check/check_output.h"
-#include "merge/merge_documents.h"
 #include "load/load_listings.h"
 #include "load/load_document.h"
 #include "listing/read_error.h"
@@ -252,8 +251,7 @@ int Graft(const std::string& pathA, const std::string& pathB, const std::string&
     report.rejectFile.UseLfLineEnds();
     report.diffFile.UseLfLineEnds();
   }
-  MergeDocuments(*listings.a, *listings.b, *listings.c, report, options);
-  CheckOutput(*listings.c, report);
+  GraftDocuments(*listings.a, *listings.b, *listings.c, report, options);
   Say(" Done.\r\n");
   if (std::optional<std::string> failed = CloseReports(files, names, report)) return Fail({*failed});
 

@@ -85,7 +85,10 @@ std::optional<std::string> MergeDirectives(std::string_view a, std::string_view 
     sides[i].lines = ReadDirectives(texts[i]);
     sides[i].ids = IdsOf(sides[i].lines, ids, [](const CodeLine& line) { return std::string(line.text); });
   }
-  auto& [original, mod, release] = sides;
+  // Named references, not a structured binding: lambdas below capture them.
+  auto& original = sides[0];
+  auto& mod = sides[1];
+  auto& release = sides[2];
   if (!MatchWithOriginal(original, mod) || !MatchWithOriginal(original, release)) return std::nullopt;
   auto merged = MergeMatchedLines(original.lines.size(), mod.matching, mod.lines.size(), release.matching,
                                   release.lines.size(),
@@ -133,7 +136,9 @@ std::vector<std::string> LocalsOf(std::string_view directives) {
 // differently, or one side removing or reordering locals while the other
 // changed code, is a conflict.
 bool LocalsAgree(const std::vector<std::string> (&locals)[3], bool modChangedCode, bool releaseChangedCode) {
-  const auto& [original, mod, release] = locals;
+  const auto& original = locals[0];
+  const auto& mod = locals[1];
+  const auto& release = locals[2];
   bool modChanged = mod != original;
   bool releaseChanged = release != original;
   if (modChanged && releaseChanged && mod != release) return false;
@@ -312,7 +317,10 @@ std::optional<MergedBody> MergeBody(const MethodChunk* methods[3]) {
     sides[i].ids = IdsOf(sides[i].lines, ids, ComparisonKey);
     locals[i] = LocalsOf(parts[i].directives);
   }
-  auto& [original, mod, release] = sides;
+  // Named references, not a structured binding: lambdas below capture them.
+  auto& original = sides[0];
+  auto& mod = sides[1];
+  auto& release = sides[2];
   if (!MatchWithOriginal(original, mod) || !MatchWithOriginal(original, release)) return std::nullopt;
   UnmatchBranchesToOtherLines(original, mod);
   UnmatchBranchesToOtherLines(original, release);
