@@ -134,14 +134,17 @@ std::vector<std::string> LocalsOf(std::string_view directives) {
 // Locals are numbered by their place: the other side's code may use a local
 // only when those before it keep their places. Both sides changing the list
 // differently, or one side removing or reordering locals while the other
-// changed code, is a conflict.
+// changed code, is a conflict. Both sides with the same list agree: the code
+// of each numbers its locals as the other's does (so a merged method, merged
+// again, is found as it stands).
 bool LocalsAgree(const std::vector<std::string> (&locals)[3], bool modChangedCode, bool releaseChangedCode) {
   const auto& original = locals[0];
   const auto& mod = locals[1];
   const auto& release = locals[2];
+  if (mod == release) return true;
   bool modChanged = mod != original;
   bool releaseChanged = release != original;
-  if (modChanged && releaseChanged && mod != release) return false;
+  if (modChanged && releaseChanged) return false;
   auto keepsPlaces = [&original](const std::vector<std::string>& side) {
     return side.size() >= original.size() && std::equal(original.begin(), original.end(), side.begin());
   };

@@ -235,6 +235,8 @@ TEST(MergeBodies, LocalsKeepTheirPlacesForTheOtherSidesCode) {
        withLocals("string V_0,\n                  int32 V_1", modCode), withLocals("int32 V_0", releaseCode), false},
       {"locals changed differently on both sides", withLocals("int32 V_0,\n                  string V_1", modCode),
        withLocals("int32 V_0, bool V_1", releaseCode), false},
+      {"the same local retyped on both sides, each changing code", withLocals("string V_0", modCode),
+       withLocals("string V_0", releaseCode), true},
   };
   for (const LocalsCase& each : cases) {
     SCOPED_TRACE(each.name);
