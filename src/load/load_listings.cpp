@@ -28,7 +28,7 @@ LoadedListings LoadListings(const std::string& originalPath, const std::string& 
           errors[i] = std::current_exception();
         }
       },
-      kReadingStackBytes);
+      StackBytesWithinLimits(kReadingStackBytes));
   for (size_t i = 0; i < paths.size(); ++i) {
     if (options.reading) options.reading(*paths[i]);
     if (errors[i]) std::rethrow_exception(errors[i]);

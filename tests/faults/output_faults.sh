@@ -79,6 +79,22 @@ expect_status 1
 expect_console "${read_ok}Writing out.il...FAIL: Couldn't write out.il!\r\nFile too large\r\n"
 expect_files a.il b.il c.il
 
+# An address-space limit (ulimit -v) just above 1 GiB: the deep stacks of the
+# run's threads shrink to leave the heap its room. Instrumented builds
+# reserve more address space than that for their own bookkeeping.
+for limit in 1040000 1050000 1060000 1070000 1080000 1090000 1100000; do
+  begin "address-space limit of $limit KiB"
+  if [ -n "${SANITIZED:-}" ]; then
+    echo "skipped: instrumented build"
+    break
+  fi
+  inputs "$small_mod" "$collision"
+  (cd "$run" && ulimit -v "$limit" && exec "$ilgraft" a.il b.il c.il out.il > "$scratch/console")
+  status=$?
+  expect_status 0
+  expect_files a.il b.il c.il out.il out.log out.rej out.diff
+done
+
 begin "file-size limit, the output is input C"
 inputs "$small_mod"
 file_size_limit=1
