@@ -54,8 +54,9 @@ setup() {  # case name
 # Runs the new graft under strace with the given injection; sets $status.
 traced() {  # strace -e inject=... argument
   # The shell that waits reports the signal on its standard error: not here.
+  # LeakSanitizer cannot work under a tracer; the other checks still do.
   (
-    cd "$run" && strace -f -qq -o /dev/null -e trace=rename,fsync -e "inject=$1" \
+    cd "$run" && ASAN_OPTIONS="${ASAN_OPTIONS:-}${ASAN_OPTIONS:+:}detect_leaks=0" strace -f -qq -o /dev/null -e trace=rename,fsync -e "inject=$1" \
       "$ilgraft" a.il b.il c.il out.il > "$scratch/console" 2> "$scratch/stderr"
     echo $? > "$scratch/status"
   ) 2> /dev/null
