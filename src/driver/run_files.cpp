@@ -133,6 +133,7 @@ void RemoveStaleRunFiles(const std::string& folder) {
 }
 
 void RemoveRunFilesWhenStopped() {
+  finishing = 0;
   for (int signal : kStopSignals) {
     struct sigaction action = {};
     ::sigaction(signal, nullptr, &action);

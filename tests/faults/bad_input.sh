@@ -21,18 +21,24 @@ expect_graft() {
 printf 'MZ\x90\x00\x03\x00\x00\x00' > "$scratch/Game.exe"
 cat "$fixtures/garbage.bin" >> "$scratch/Game.exe"
 compiled='is a compiled assembly, not a listing; disassemble it first!\n'
-for place in a b c; do
-  begin "compiled assembly as $place"
+# The file as listing a, b or c, the others the small listing: the run stops
+# with the fatal message where that file is read, status 1, nothing created.
+expect_refused_as() {  # a, b or c; file; message after the file's name
   for name in a b c; do cp "$fixtures/small.il" "$run/$name.il"; done
-  cp "$scratch/Game.exe" "$run/$place.il"
+  cp "$2" "$run/$1.il"
   graft a.il b.il c.il out.il
   expect_status 1
-  case $place in
-    a) expect_console "Reading a.il...FATAL ERROR: a.il $compiled" ;;
-    b) expect_console "Reading a.il... Done.\r\nReading b.il...FATAL ERROR: b.il $compiled" ;;
-    c) expect_console "Reading a.il... Done.\r\nReading b.il... Done.\r\nReading c.il...FATAL ERROR: c.il $compiled" ;;
+  case $1 in
+    a) expect_console "Reading a.il...FATAL ERROR: a.il $3" ;;
+    b) expect_console "Reading a.il... Done.\r\nReading b.il...FATAL ERROR: b.il $3" ;;
+    c) expect_console "Reading a.il... Done.\r\nReading b.il... Done.\r\nReading c.il...FATAL ERROR: c.il $3" ;;
   esac
   expect_files a.il b.il c.il
+}
+
+for place in a b c; do
+  begin "compiled assembly as $place"
+  expect_refused_as "$place" "$scratch/Game.exe" "$compiled"
 done
 
 # Named as the output, it is refused before anything is read, and kept.
@@ -62,15 +68,7 @@ for setup in "garbage.bin:$fixtures/garbage.bin:$not_listing" "empty:$scratch/em
   IFS=: read -r what file message <<< "$setup"
   for place in a c; do
     begin "$what as $place"
-    for name in a b c; do cp "$fixtures/small.il" "$run/$name.il"; done
-    cp "$file" "$run/$place.il"
-    graft a.il b.il c.il out.il
-    expect_status 1
-    case $place in
-      a) expect_console "Reading a.il...FATAL ERROR: a.il $message" ;;
-      c) expect_console "Reading a.il... Done.\r\nReading b.il... Done.\r\nReading c.il...FATAL ERROR: c.il $message" ;;
-    esac
-    expect_files a.il b.il c.il
+    expect_refused_as "$place" "$file" "$message"
   done
 done
 

@@ -231,25 +231,20 @@ for setup in "missing folder:missing:No such file or directory" "path through a 
   fi
 done
 
-# Names too long for the system are refused before anything is read: a
-# report name (the diff name is the longest), or the lock beside the output.
+# Names that cannot be, refused before anything is read: an empty output
+# path, and names too long for the system, a report name (the diff name is
+# the longest) or the lock beside the output.
 long=$(printf 'o%.0s' $(seq 251))
-for setup in "$long:$long.diff" "${long}x:${long}x.log" "${long:3}.il:${long:3}.il.lock"; do
-  output=${setup%%:*}
+for setup in "::No such file or directory" "$long:$long.diff:File name too long" \
+             "${long}x:${long}x.log:File name too long" "${long:3}.il:${long:3}.il.lock:File name too long"; do
+  IFS=: read -r output refused reason <<< "$setup"
   begin "output name of ${#output} bytes"
   inputs
   graft a.il b.il c.il "$output"
   expect_status 1
-  expect_console "FAIL: Couldn't open ${setup#*:} for writing!\r\nFile name too long\r\n"
+  expect_console "FAIL: Couldn't open $refused for writing!\r\n$reason\r\n"
   expect_files a.il b.il c.il
 done
-
-begin "empty output path"
-inputs
-graft a.il b.il c.il ""
-expect_status 1
-expect_console "FAIL: Couldn't open  for writing!\r\nNo such file or directory\r\n"
-expect_files a.il b.il c.il
 
 begin "reject file that cannot be created"
 inputs
