@@ -235,9 +235,11 @@ int Graft(const std::string& pathA, const std::string& pathB, const std::string&
     Say(*refusal);
     return 1;
   }
-  for (const std::string* name : {&outputPath, &names.log, &names.reject, &names.diff}) {
-    RemoveStaleRunFiles(FolderOf(*name));
-  }
+  // Where this run makes its temporary files: beside the output's target,
+  // and beside the reports' names (a report link is not followed).
+  const std::string outputFolder = FolderOf(outputPath), reportFolder = DirectoryOf(names.log);
+  RemoveStaleRunFiles(outputFolder);
+  if (reportFolder != outputFolder) RemoveStaleRunFiles(reportFolder);
   Listings listings = ReadListings(pathA, pathB, pathC);
 
   ReportFiles files;
