@@ -106,12 +106,15 @@ std::string WithLfLineEnds(std::string_view text) {
 }
 
 // Whether a listing written with LF line ends reads back, as the command
-// reads it, into the tree it was written from. Not always: written with LF,
-// bytes that were not a line end may become one (a line that ends in a CR of
-// its own), and a keyword directly followed by its line end may change.
+// reads it, into the tree it was written from, and writes back to the same
+// bytes. Not always: written with LF, bytes that were not a line end may
+// become one (a line that ends in a CR of its own, whose CR then reads as
+// part of a CR LF), and a keyword directly followed by its line end may
+// change.
 bool ReadsAs(const std::string& lfListing, const DocumentChunk& tree) {
   try {
-    return DescribeTree(*ParseListingFile("out.il", ByteBuffer(lfListing))) == DescribeTree(tree);
+    auto reread = ParseListingFile("out.il", ByteBuffer(lfListing));
+    return DescribeTree(*reread) == DescribeTree(tree) && WithLfLineEnds(WriteListing(*reread)) == lfListing;
   } catch (const ReadError&) {
     return false;
   }
