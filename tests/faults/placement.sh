@@ -24,6 +24,8 @@ sed 's/IL_0009:  ldc.i4.5/IL_0009:  ldc.i4.6/; 63s/ldfld /ldfld  /' "$small" > "
 cp "$fixtures/small_mod.il" "$scratch/b6.il"
 sed '52s/\r$/\r\n  .field private static int32 shrunk\r/; 69s/ldfld /ldflda /' "$fixtures/small_mod.il" > "$scratch/b7.il"
 names="out.il out.log out.rej out.diff"
+# The status of a finished run that logged FAIL lines, as these runs do.
+collided=0
 
 # The files of a run with the given mod, kept in $scratch/<set>/.
 make_set() {  # set name, mod
@@ -32,7 +34,7 @@ make_set() {  # set name, mod
   cp "$2" "$run/b.il"
   cp "$release" "$run/c.il"
   graft a.il b.il c.il out.il
-  expect_status 0
+  expect_status "$collided"
   mkdir "$scratch/$1"
   for name in $names; do cp "$run/$name" "$scratch/$1/" || fail "the run made no $name"; done
 }
@@ -96,7 +98,7 @@ for point in rename:1 rename:2 rename:3 rename:4 fsync:1 fsync:2 fsync:3 fsync:4
   [ "$point" = fsync:5 ] && [ "$got" != new ] && fail "a kill after the last rename left the $got set"
   # A later run removes what the killed one left, and nothing else.
   graft a.il b.il c.il out.il
-  expect_status 0
+  expect_status "$collided"
   [ "$(which_set)" = new ] || fail "the run after the kill did not put the new set in place"
   [ -z "$(temporary_files)" ] || fail "temporary files stayed: $(temporary_files)"
   expect_files a.il b.il c.il $names
@@ -121,7 +123,7 @@ done
 # The folder's flush comes after the files are in place; it cannot undo them.
 setup "EIO at the folder's fsync"
 traced "fsync:error=EIO:when=5"
-expect_status 0
+expect_status "$collided"
 [ "$(which_set)" = new ] || fail "the new set is not in place"
 expect_files a.il b.il c.il $names
 
@@ -137,7 +139,7 @@ for point in rename:1 rename:4 fsync:4 fsync:5; do
       expect_status 143
       [ "$got" = earlier ] || fail "a stopped run left the $got set" ;;
     *)
-      expect_status 0
+      expect_status "$collided"
       [ "$got" = new ] || fail "a finished run left the $got set"
       grep -q '^Total Chunks:' "$scratch/console" || fail "no summary: $(cat -A "$scratch/console")" ;;
   esac
@@ -156,7 +158,7 @@ for name in ".ilgraft-$dead-0.tmp" ".ilgraft-$live-0.tmp" ".ilgraft-AbC123" ".il
   printf 'x' > "$run/$name"
 done
 graft a.il b.il c.il out.il
-expect_status 0
+expect_status "$collided"
 expect_files a.il b.il c.il $names ".ilgraft-$live-0.tmp" ".ilgraft-AbC123" ".ilgraft-$dead-x.tmp"
 kill "$live"
 wait "$live" 2> /dev/null
@@ -173,7 +175,7 @@ for c in small collision; do
   printf 'my notes\r\n' > "$run/elsewhere/notes.txt"
   ln -s elsewhere/notes.txt "$run/out.rej"
   graft a.il b.il c.il out.il
-  expect_status 0
+  if [ "$c" = small ]; then expect_status 0; else expect_status "$collided"; fi
   [ "$(cat "$run/elsewhere/notes.txt")" = $'my notes\r' ] || fail "the linked file was changed"
   [ -L "$run/out.rej" ] && fail "the link is still there"
   if [ "$c" = small ]; then
@@ -211,8 +213,12 @@ for ((i = 0; i < runs; i++)); do
   first=$!
   (cd "$run" && exec "$ilgraft" a.il b7.il c.il out.il > "$scratch/console7") &
   second=$!
-  wait "$first" || fail "the first run ended with status $?"
-  wait "$second" || fail "the second run ended with status $?"
+  wait "$first"
+  status=$?
+  expect_status "$collided"
+  wait "$second"
+  status=$?
+  expect_status "$collided"
   got=$(which_set)
   if [ "$got" = mixed ]; then
     fail "round $i left files of both runs"
