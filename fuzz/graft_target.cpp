@@ -36,11 +36,12 @@
 #include "fuzz_support.h"
 #include "merge/code_lines.h"
 #include "merge/merge_bodies.h"
-#include "merge/merge_documents.h"
+#include "driver/graft_documents.h"
 #include "merge/report.h"
 #include "load/load_listings.h"
 #include "listing/class_chunk.h"
 #include "load/load_document.h"
+#include "load/mod_line_ends.h"
 #include "listing/method_chunk.h"
 #include "listing/read_error.h"
 #include "listing/read_file.h"
@@ -108,12 +109,15 @@ std::string WithLfLineEnds(std::string_view text) {
 }
 
 // Whether a listing written with LF line ends reads back, as the command
-// reads it, into the tree it was written from. Not always: written with LF,
-// bytes that were not a line end may become one (a line that ends in a CR of
-// its own), and a keyword directly followed by its line end may change.
+// reads it, into the tree it was written from, and writes back to the same
+// bytes. Not always: written with LF, bytes that were not a line end may
+// become one (a line that ends in a CR of its own, whose CR then reads as
+// part of a CR LF), and a keyword directly followed by its line end may
+// change.
 bool ReadsAs(const std::string& lfListing, const DocumentChunk& tree) {
   try {
-    return DescribeTree(*ParseListingFile("out.il", ByteBuffer(lfListing))) == DescribeTree(tree);
+    auto reread = ParseListingFile("out.il", ByteBuffer(lfListing));
+    return DescribeTree(*reread) == DescribeTree(tree) && WithLfLineEnds(WriteListing(*reread)) == lfListing;
   } catch (const ReadError&) {
     return false;
   }
@@ -136,13 +140,14 @@ Outcome GraftInMemory(const Listings& listings) {
     a = ParseListingFile(ScratchFolder() + "/a.il", ByteBuffer(listings.a));
     b = ParseListingFile(ScratchFolder() + "/b.il", ByteBuffer(listings.b));
     c = ParseListingFile(ScratchFolder() + "/c.il", ByteBuffer(listings.c));
+    ReadModInLineEndsOfTheOriginal(*a, b);
   } catch (const ReadError& error) {
     outcome.fatal = error.message;
     return outcome;
   }
   outcome.modHasTwins = HasTwinMembers(*b);
   Report report;
-  MergeDocuments(*a, *b, *c, report);
+  GraftDocuments(*a, *b, *c, report, {});
   std::string crlfOutput = WriteListing(*c);
   outcome.output = AsWritten(*c, crlfOutput);
   outcome.log = AsWritten(*c, report.logFile.contents());
@@ -258,7 +263,7 @@ void CheckReadingSideBySide(const Listings& listings, const Outcome& expected) {
   auto [a, b, c] = LoadListings(folder + "/a.il", folder + "/b.il", folder + "/c.il");
   for (const char* name : {"/a.il", "/b.il", "/c.il"}) ::unlink((folder + name).c_str());
   Report report;
-  MergeDocuments(*a, *b, *c, report);
+  GraftDocuments(*a, *b, *c, report, {});
   if (AsWritten(*c, WriteListing(*c)) != expected.output) FuzzFail("reading side by side changed the output", "");
   if (AsWritten(*c, report.logFile.contents()) != expected.log) {
     FuzzFail("reading side by side changed the log", report.logFile.contents());
@@ -345,6 +350,7 @@ void CheckBodyMerges(const Listings& listings, const Outcome& plain) {
   auto a = ParseListingFile("a.il", ByteBuffer(listings.a));
   auto b = ParseListingFile("b.il", ByteBuffer(listings.b));
   auto c = ParseListingFile("c.il", ByteBuffer(listings.c));
+  ReadModInLineEndsOfTheOriginal(*a, b);
   for (const Chunk* n = b->first; n; n = n->next) {
     if (n->Kind() != ChunkKind::Class) continue;
     const auto& mod = static_cast<const ClassChunk&>(*n);

@@ -46,6 +46,11 @@ ChildIndex::ChildIndex(Chunk* first) {
   for (size_t bucket = 0; bucket + 1 < bucketStarts_.size(); ++bucket) {
     SortByHash(entries_.begin() + bucketStarts_[bucket], entries_.begin() + bucketStarts_[bucket + 1]);
   }
+  runEnds_.resize(entries_.size());
+  for (size_t i = entries_.size(); i-- > 0;) {
+    bool runGoesOn = i + 1 < entries_.size() && entries_[i + 1].hash == entries_[i].hash;
+    runEnds_[i] = runGoesOn ? runEnds_[i + 1] : static_cast<uint32_t>(i + 1);
+  }
 }
 
 std::span<const ChildIndex::Entry> ChildIndex::InBucket(uint64_t hash) const {
@@ -56,12 +61,11 @@ std::span<const ChildIndex::Entry> ChildIndex::InBucket(uint64_t hash) const {
 std::span<const ChildIndex::Entry> ChildIndex::Candidates(ChunkKind kind, uint64_t lookupHash) const {
   uint64_t hash = Hash(kind, lookupHash);
   if (auto found = inserted_.find(hash); found != inserted_.end()) return {&found->second, 1};
-  std::span<const Entry> bucket = InBucket(hash);
-  auto begin = bucket.begin();
-  while (begin != bucket.end() && begin->hash < hash) ++begin;
-  auto end = begin;
-  while (end != bucket.end() && end->hash == hash) ++end;
-  return {begin, end};
+  size_t bucket = Bucket(hash);
+  size_t begin = bucketStarts_[bucket], end = bucketStarts_[bucket + 1];
+  while (begin != end && entries_[begin].hash < hash) begin = runEnds_[begin];
+  if (begin == end || entries_[begin].hash != hash) return {};
+  return {entries_.begin() + static_cast<ptrdiff_t>(begin), entries_.begin() + runEnds_[begin]};
 }
 
 bool ChildIndex::AddInserted(Chunk& chunk) {

@@ -40,6 +40,10 @@ class ChildIndex {
   std::span<const Entry> InBucket(uint64_t hash) const;
 
   std::vector<Entry> entries_;  // sorted by hash, in list order within one hash
+  // For each entry, where the entries of its hash end: a lookup skips a run
+  // of one hash in one step, however many chunks share it (an obfuscated
+  // assembly gives thousands of members one name).
+  std::vector<uint32_t> runEnds_;
   // Where each bucket's entries begin in `entries_`, and one past the last.
   // A lookup goes straight to its bucket instead of searching all entries.
   std::vector<uint32_t> bucketStarts_;

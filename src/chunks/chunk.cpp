@@ -33,10 +33,10 @@ bool Chunk::AbsorbComment(const Text& comment) {
 void Chunk::WriteBlankLines(OutputBuffer& out) const {
   if (blankLines <= 0) return;
   out.EndLine();
-  out.PutRepeated("\r\n", blankLines);
+  out.PutRepeated("\r\n", static_cast<uint64_t>(blankLines));
 }
 
-void WriteIndent(OutputBuffer& out, int depth) { out.PutRepeated("  ", depth); }
+void WriteIndent(OutputBuffer& out, int depth) { out.PutRepeated("  ", depth > 0 ? static_cast<uint64_t>(depth) : 0); }
 
 uint64_t KeyHash(std::string_view key) { return std::hash<std::string_view>{}(key); }
 

@@ -56,7 +56,7 @@ class Chunk {
   Chunk* next = nullptr;
   ContainerChunk* parent = nullptr;
   Text prefix;
-  int blankLines = 0;
+  int64_t blankLines = 0;
 
   // Number of ancestors minus one: -1 for a document, 0 for a top-level chunk.
   int Depth() const;

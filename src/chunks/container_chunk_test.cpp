@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,23 @@ TEST(ContainerChunk, IndexedLookupFindsTheSameFirstMatchAsAScan) {
   container.InsertBefore(*container.last, Line("line 58\r\n"));
   expectAgreement();
   EXPECT_EQ(container.last->prev, ScanFor(container, *Line("line 58\r\n")));
+}
+
+// Obfuscated assemblies give thousands of members one name: looking each of
+// them up takes time in proportion to their number, not its square (200,000
+// twins took a minute before), and finds the first twin in list order.
+TEST(ContainerChunk, LookupsAmongManyTwinsStayLinearAndFindTheFirst) {
+  ContainerChunk container;
+  constexpr int kTwins = 200'000;
+  for (int i = 0; i < kTwins; ++i) container.Append(Line("twin\r\n"));
+  container.Append(Line("other\r\n"));
+  auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < kTwins; ++i) {
+    ASSERT_EQ(container.FindFirst(*Line("twin\r\n"), SameBytes), container.first);
+    ASSERT_EQ(container.FindFirst(*Line("other\r\n"), SameBytes), container.last);
+  }
+  EXPECT_EQ(container.FindFirst(*Line("missing\r\n"), SameBytes), nullptr);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
 }
 
 TEST(ContainerChunk, UnlinkKeepsTheListConsistent) {

@@ -49,8 +49,8 @@ void OutputBuffer::EndLine() {
   if (last_ != '\n') Put("\r\n");
 }
 
-void OutputBuffer::PutRepeated(std::string_view bytes, int times) {
-  for (int i = 0; i < times; ++i) Put(bytes);
+void OutputBuffer::PutRepeated(std::string_view bytes, uint64_t times) {
+  for (uint64_t i = 0; i < times; ++i) Put(bytes);
 }
 
 void OutputBuffer::PutDecimal(long long value) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -24,7 +25,7 @@ class OutputBuffer {
 
   void Put(std::string_view bytes);
   void Put(char byte) { Put(std::string_view(&byte, 1)); }
-  void PutRepeated(std::string_view bytes, int times);
+  void PutRepeated(std::string_view bytes, uint64_t times);
   void PutDecimal(long long value);
   void PutHex(unsigned long long value);
   // Ends the current line with CRLF unless nothing was put yet or the last

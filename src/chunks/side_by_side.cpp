@@ -1,6 +1,7 @@
 #include "chunks/side_by_side.h"
 
 #include <pthread.h>
+#include <sys/resource.h>
 #include <signal.h>
 
 #include <algorithm>
@@ -37,6 +38,15 @@ class SignalsBlocked {
 };
 
 }  // namespace
+
+size_t StackBytesWithinLimits(size_t wanted) {
+  // The reader refuses classes nested deeper than it can handle; this is
+  // ample for that depth, also in instrumented builds.
+  constexpr size_t kLeastStackBytes = size_t{64} << 20;
+  struct rlimit limit;
+  if (::getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return wanted;
+  return std::max(kLeastStackBytes, std::min<size_t>(wanted, limit.rlim_cur / 8));
+}
 
 size_t PartsFor(size_t bytes, size_t leastPartBytes) {
   size_t worth = leastPartBytes == 0 ? kMostParts : bytes / leastPartBytes;

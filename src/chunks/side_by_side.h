@@ -21,3 +21,10 @@ size_t PartsFor(size_t bytes, size_t leastPartBytes);
 // that recurses deeply needs more than the default (the caller's thread must
 // have as much for part 0).
 void RunSideBySide(size_t count, const std::function<void(size_t)>& work, size_t stackBytes = 0);
+
+// The stack size to give a thread that recurses deeply and wants `wanted`
+// bytes: under a limit of the address space (ulimit -v), where a stack's
+// reserved size counts in full though only the pages used are backed, at
+// most an eighth of that limit, so that the heap keeps room; never below
+// what the reader's deepest nesting needs.
+size_t StackBytesWithinLimits(size_t wanted);

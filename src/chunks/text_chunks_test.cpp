@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 #include "listing/class_chunk.h"
 #include "listing/method_chunk.h"
 #include "listing/test_listing.h"
@@ -83,4 +86,12 @@ TEST(TextChunks, DepthCountsAncestors) {
   auto& outer = ChildAs<ClassChunk>(*document, 0);
   EXPECT_EQ(outer.Depth(), 0);
   EXPECT_EQ(ChildAt(outer, 1)->Depth(), 1);
+}
+
+// A release may hold more empty lines in one place than a 32-bit count holds.
+TEST(Chunk, CountsBlankLinesInSixtyFourBits) {
+  static_assert(std::numeric_limits<decltype(Chunk::blankLines)>::max() >= (int64_t{1} << 62));
+  LineChunk line;
+  line.blankLines = (int64_t{1} << 31) + 5;
+  EXPECT_GT(line.blankLines, 0);
 }

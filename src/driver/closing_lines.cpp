@@ -4,7 +4,7 @@
 
 namespace {
 
-std::string Counted(int count, const std::string& one, const std::string& many) {
+std::string Counted(int64_t count, const std::string& one, const std::string& many) {
   return std::to_string(count) + " " + (count == 1 ? one : many);
 }
 

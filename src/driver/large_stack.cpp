@@ -1,5 +1,7 @@
 #include "driver/large_stack.h"
 
+#include "chunks/side_by_side.h"
+
 #include <pthread.h>
 #include <signal.h>
 
@@ -32,7 +34,7 @@ int RunWithLargeStack(const std::function<int()>& work) {
   pthread_attr_t attributes;
   pthread_t thread;
   bool started = pthread_attr_init(&attributes) == 0 &&
-                 pthread_attr_setstacksize(&attributes, kStackBytes) == 0 &&
+                 pthread_attr_setstacksize(&attributes, StackBytesWithinLimits(kStackBytes)) == 0 &&
                  pthread_create(&thread, &attributes, RunJob, &job) == 0;
   pthread_attr_destroy(&attributes);
   if (!started) {

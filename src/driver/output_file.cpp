@@ -17,9 +17,6 @@ std::string DirectoryOf(const std::string& path) {
   return path.substr(0, slash);
 }
 
-namespace {
-
-// Follows symbolic links to the path they finally name (which may not exist yet).
 std::string ResolveLinks(std::string path) {
   for (int hops = 0; hops < 40; ++hops) {
     struct stat info;
@@ -32,6 +29,8 @@ std::string ResolveLinks(std::string path) {
   }
   return path;
 }
+
+namespace {
 
 mode_t DefaultMode() {
   mode_t mask = ::umask(0);
@@ -55,34 +54,30 @@ int FolderError(const std::string& path) {
   return S_ISDIR(info.st_mode) ? 0 : ENOTDIR;
 }
 
-bool OutputFile::Open(const std::string& path) {
-  error_ = OpenTarget(path);
+bool OutputFile::Open(const std::string& path, Links links) {
+  error_ = OpenTarget(path, links);
   return error_ == 0;
 }
 
-int OutputFile::OpenTarget(const std::string& path) {
-  target_ = ResolveLinks(path);
+int OutputFile::OpenTarget(const std::string& path, Links links) {
+  target_ = links == Links::Follow ? ResolveLinks(path) : path;
   if (target_.empty()) return ENOENT;
   struct stat info;
-  bool exists = ::stat(target_.c_str(), &info) == 0;
+  bool exists = (links == Links::Follow ? ::stat(target_.c_str(), &info) : ::lstat(target_.c_str(), &info)) == 0;
   if (!exists && errno != ENOENT) return errno;
   if (exists && S_ISDIR(info.st_mode)) return EISDIR;
-  if (exists && !S_ISREG(info.st_mode)) {
+  // A link that is not followed is replaced like a missing file.
+  bool replaced = exists && S_ISREG(info.st_mode);
+  if (exists && !replaced && !S_ISLNK(info.st_mode)) {
     fd_ = ::open(target_.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
     if (fd_ < 0) return errno;
     buffer_.emplace(fd_);
     return 0;
   }
-  if (exists && ::access(target_.c_str(), W_OK) != 0) return errno;
-  std::string pattern = DirectoryOf(target_) + "/.ilgraft-XXXXXX";
-  {
-    StopSignalsHeld held;
-    fd_ = ::mkostemp(pattern.data(), O_CLOEXEC);
-    if (fd_ < 0) return errno;
-    TrackRunFile(pattern);
-  }
-  temporary_ = pattern;
-  if (exists) {
+  if (replaced && ::access(target_.c_str(), W_OK) != 0) return errno;
+  fd_ = CreateRunFile(DirectoryOf(target_), temporary_);
+  if (fd_ < 0) return errno;
+  if (replaced) {
     // Best effort: keep the replaced file's owner, as writing it in place would.
     [[maybe_unused]] int owned = ::fchown(fd_, info.st_uid, info.st_gid);
     ::fchmod(fd_, info.st_mode & 07777);
@@ -97,6 +92,12 @@ bool OutputFile::Close(const OutputBuffer* written) {
   if (!written) written = &*buffer_;
   bool flushed = buffer_->Flush() && !written->failed();
   if (!flushed) error_ = written->failed() ? written->error() : buffer_->error();
+  // On the disk before its rename, so that a crash after it cannot leave
+  // the target's name on an empty or partial file.
+  if (flushed && !temporary_.empty() && ::fsync(fd_) != 0) {
+    flushed = false;
+    error_ = errno;
+  }
   bool closed = ::close(fd_) == 0;
   if (flushed && !closed) error_ = errno;
   fd_ = -1;

@@ -2,77 +2,46 @@
 
 #include <cerrno>
 #include <fcntl.h>
-#include <stdlib.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include <vector>
+#include <set>
 
 #include "driver/output_file.h"
 #include "driver/run_files.h"
 
 namespace {
 
-// What one placement did, so that it can be undone.
-struct Done {
-  const Placement* placement;
-  std::string aside;  // where the previous target went; empty when there was none
-  bool placed = false;
-};
-
-// Moves an existing regular target to a free name beside it. A name is
-// reserved by creating an empty file, which the rename then replaces.
-bool MoveAside(const std::string& target, std::string& aside) {
-  struct stat info;
-  if (::lstat(target.c_str(), &info) != 0) return errno == ENOENT;
-  if (!S_ISREG(info.st_mode)) {
-    errno = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
-    return false;
-  }
-  std::string name = DirectoryOf(target) + "/.ilgraft-XXXXXX";
-  int fd = ::mkostemp(name.data(), O_CLOEXEC);
-  if (fd < 0) return false;
-  ::close(fd);
-  if (::rename(target.c_str(), name.c_str()) != 0) {
-    int error = errno;
-    ::unlink(name.c_str());
-    errno = error;
-    return false;
-  }
-  aside = name;
+bool Place(const Placement& placement) {
+  if (placement.keep) return ::rename(placement.temporary.c_str(), placement.target.c_str()) == 0;
+  // A report that is a symbolic link is removed as a name: what it pointed
+  // at stays.
+  if (::unlink(placement.target.c_str()) != 0 && errno != ENOENT) return false;
+  ::unlink(placement.temporary.c_str());
   return true;
 }
 
-bool Place(Done& step) {
-  const Placement& placement = *step.placement;
-  if (!MoveAside(placement.target, step.aside)) return false;
-  if (!placement.keep) return true;
-  step.placed = ::rename(placement.temporary.c_str(), placement.target.c_str()) == 0;
-  return step.placed;
-}
-
-void Undo(const Done& step) {
-  if (step.placed) ::unlink(step.placement->target.c_str());
-  if (!step.aside.empty()) ::rename(step.aside.c_str(), step.placement->target.c_str());
+// A rename is lasting only once its folder is on the disk. Best effort: the
+// files are in place whatever this answers.
+void FlushFolder(const std::string& folder) {
+  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
 }
 
 }  // namespace
 
 std::optional<PlacementFailure> PlaceTogether(std::span<const Placement> placements) {
   StopSignalsHeld held;
-  std::vector<Done> steps;
+  FinishRunDespiteStops();
+  std::set<std::string> folders;
   for (size_t i = 0; i < placements.size(); ++i) {
-    if (placements[i].temporary.empty()) continue;
-    steps.push_back({&placements[i], {}, false});
-    if (Place(steps.back())) continue;
-    int error = errno;
-    for (auto step = steps.rbegin(); step != steps.rend(); ++step) Undo(*step);
-    return PlacementFailure{i, error};
+    const Placement& placement = placements[i];
+    if (placement.temporary.empty()) continue;
+    if (!Place(placement)) return PlacementFailure{i, errno};
+    folders.insert(DirectoryOf(placement.target));
   }
-  for (const Done& step : steps) {
-    if (!step.aside.empty()) ::unlink(step.aside.c_str());
-    if (!step.placement->keep) ::unlink(step.placement->temporary.c_str());
-  }
+  for (const std::string& folder : folders) FlushFolder(folder);
   KeepRunFiles();
   return std::nullopt;
 }

@@ -14,12 +14,15 @@ struct Placement {
   bool keep = true;
 };
 
-// Carries out the placements as one step: either all of them, or, when one
-// fails, none (the earlier ones are undone, every target holds again what it
-// held before). Each target that exists is first moved aside to a name
-// beside it, so that it can be put back; the stopping signals are held
-// meanwhile. On success the run's files stay (run_files.h). Answers which
-// placement failed, and why.
+// Carries out the placements in order, each by one rename of its temporary
+// file over its target (or one removal of the target's name), so that at
+// every moment, whatever stops the process, each target holds its earlier
+// file or its new one, never nothing. The caller puts the output last. The
+// temporary files were flushed to the disk before (OutputFile::Close); the
+// folders are flushed after, so that the new names last. From the first
+// rename on, the run ends as a finished run (run_files.h). Stops at the
+// first placement that fails and answers which one, and why; the earlier
+// ones stay done, and the temporary files left are the caller's to remove.
 struct PlacementFailure {
   size_t index;
   int error;

@@ -55,31 +55,37 @@ TEST(PlaceTogether, PutsEveryFileInPlaceAndRemovesAPreviousReportThatIsNotKept) 
   EXPECT_EQ(folder.Read("out.log"), "new log");
 }
 
-TEST(PlaceTogether, AFailedPlacementPutsBackWhatTheEarlierOnesReplacedOrRemoved) {
+TEST(PlaceTogether, AFailedPlacementStopsThereAndLeavesEachLaterTargetAsItWas) {
   Folder folder;
   folder.Write("out.il", "old output");
   folder.Write("out.log", "old log");
   folder.Write("out.rej", "old rejects");
-  // The output's temporary file is gone, so its placement fails last.
+  // The reject file's temporary file is gone, so its placement fails.
+  const Placement placements[] = {
+      {folder.Write("t1", "new log"), (folder.path / "out.log").string(), true},
+      {(folder.path / "missing").string(), (folder.path / "out.rej").string(), true},
+      {folder.Write("t3", "new output"), (folder.path / "out.il").string(), true},
+  };
+  EXPECT_EQ(PlaceTogether(placements)->index, 1u);
+  EXPECT_EQ(folder.Read("out.log"), "new log");
+  EXPECT_EQ(folder.Read("out.rej"), "old rejects");
+  EXPECT_EQ(folder.Read("out.il"), "old output");
+  // The temporary files left are the caller's to remove; no file was moved aside.
+  EXPECT_EQ(folder.Names(), (std::set<std::string>{"out.il", "out.log", "out.rej", "t3"}));
+}
+
+TEST(PlaceTogether, AReportThatIsALinkIsReplacedOrRemovedAndWhatItNamedStays) {
+  Folder folder;
+  folder.Write("notes.txt", "the user's notes");
+  fs::create_symlink("notes.txt", folder.path / "out.log");
+  fs::create_symlink("notes.txt", folder.path / "out.rej");
   const Placement placements[] = {
       {folder.Write("t1", "new log"), (folder.path / "out.log").string(), true},
       {folder.Write("t2", ""), (folder.path / "out.rej").string(), false},
-      {(folder.path / "missing").string(), (folder.path / "out.il").string(), true},
   };
-  EXPECT_EQ(PlaceTogether(placements)->index, 2u);
-  EXPECT_EQ(folder.Read("out.il"), "old output");
-  EXPECT_EQ(folder.Read("out.log"), "old log");
-  EXPECT_EQ(folder.Read("out.rej"), "old rejects");
-  // The temporary files are the caller's to remove; nothing else is left.
-  EXPECT_EQ(folder.Names(), (std::set<std::string>{"out.il", "out.log", "out.rej", "t2"}));
-}
-
-TEST(PlaceTogether, ANewFileIsRemovedAgainWhenALaterPlacementFails) {
-  Folder folder;
-  const Placement placements[] = {
-      {folder.Write("t1", "new log"), (folder.path / "out.log").string(), true},
-      {(folder.path / "missing").string(), (folder.path / "out.il").string(), true},
-  };
-  EXPECT_EQ(PlaceTogether(placements)->index, 1u);
-  EXPECT_EQ(folder.Names(), std::set<std::string>{});
+  EXPECT_FALSE(PlaceTogether(placements));
+  EXPECT_EQ(folder.Read("notes.txt"), "the user's notes");
+  EXPECT_FALSE(fs::is_symlink(folder.path / "out.log"));
+  EXPECT_EQ(folder.Read("out.log"), "new log");
+  EXPECT_EQ(folder.Names(), (std::set<std::string>{"notes.txt", "out.log"}));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+#include <optional>
 #include <string>
 
 // The log, reject and diff file names for an output path: its file-name
@@ -12,3 +14,13 @@ struct ReportNames {
 };
 
 ReportNames MakeReportNames(const std::string& outputPath);
+
+// Whether the system refuses the path for its length: its file-name part
+// longer than a name may be, or the whole longer than a path may be.
+bool TooLongForTheSystem(const std::string& path);
+
+// The message that refuses a report name, found from the names alone before
+// anything is read: one that names an input listing, which the report would
+// replace, or one that is too long.
+std::optional<std::string> RefusalOfReportNames(const ReportNames& names,
+                                                std::initializer_list<const std::string*> inputs);

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -16,15 +17,15 @@
 
 #include "driver/closing_lines.h"
 #include "driver/command_line.h"
+#include "driver/graft_documents.h"
 #include "driver/output_file.h"
 #include "driver/output_is_listing.h"
+#include "driver/output_lock.h"
 #include "driver/place_together.h"
 #include "driver/report_names.h"
 #include "driver/run_files.h"
 #include "driver/shrunk_input.h"
 #include "driver/summary.h"
-#include "check/check_output.h"
-#include "merge/merge_documents.h"
 #include "load/load_listings.h"
 #include "load/load_document.h"
 #include "listing/read_error.h"
@@ -109,6 +110,9 @@ constexpr std::string_view kHelp =
     "the run could not be done (usage, an input that cannot be opened or read,\r\n"
     "the output not written).\r\n";
 
+// How long a run waits for another run into the same output to end.
+constexpr std::chrono::milliseconds kLockWait{10'000};
+
 void Say(std::string_view text) {
   std::fwrite(text.data(), 1, text.size(), stdout);
   std::fflush(stdout);
@@ -134,17 +138,13 @@ struct ReportFiles {
   OutputFile log, reject, diff;
 };
 
-// Opens the reports; the message of the first that cannot be opened, or
-// whose name is that of an input listing, which the report would replace.
-std::optional<std::string> OpenReports(ReportFiles& files, const ReportNames& names,
-                                       std::initializer_list<const std::string*> inputs) {
+// Opens the reports; the message of the first that cannot be opened.
+std::optional<std::string> OpenReports(ReportFiles& files, const ReportNames& names) {
   for (auto [file, name] : {std::pair{&files.log, &names.log}, {&files.reject, &names.reject},
                             {&files.diff, &names.diff}}) {
-    std::string failed = "FAIL: Couldn't open " + *name + " for writing!\r\n";
-    for (const std::string* input : inputs) {
-      if (SameFile(*name, *input)) return failed + "It is one of the input listings.\r\n";
+    if (!file->Open(*name, OutputFile::Links::Replace)) {
+      return "FAIL: Couldn't open " + *name + " for writing!\r\n" + Reason(file->error());
     }
-    if (!file->Open(*name)) return failed + Reason(file->error());
   }
   return std::nullopt;
 }
@@ -158,6 +158,25 @@ std::optional<std::string> CloseReports(ReportFiles& files, const ReportNames& n
     if (!file->Close(buffer)) return "FAIL: Couldn't write " + *name + "!\r\n" + Reason(file->error());
   }
   return std::nullopt;
+}
+
+// Takes the lock of the output, unless the output is no regular file (a
+// device or pipe, written directly, beside which no file is made); the
+// message that refuses the run when it cannot be taken.
+std::optional<std::string> TakeOutputLock(OutputLock& lock, const std::string& outputPath) {
+  std::string target = ResolveLinks(outputPath);
+  struct stat info;
+  if (::stat(target.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) return std::nullopt;
+  if (TooLongForTheSystem(target + ".lock")) {
+    return "FAIL: Couldn't open " + target + ".lock for writing!\r\n" + Reason(ENAMETOOLONG);
+  }
+  int error = lock.Take(target, kLockWait);
+  if (error == 0) return std::nullopt;
+  if (error == EWOULDBLOCK) {
+    return "FAIL: Another ilgraft run is writing " + outputPath + "; it did not end within " +
+           std::to_string(kLockWait.count() / 1000) + " seconds!\r\n";
+  }
+  return "FAIL: Couldn't open " + target + ".lock for writing!\r\n" + Reason(error);
 }
 
 struct Listings {
@@ -219,13 +238,27 @@ int Graft(const std::string& pathA, const std::string& pathB, const std::string&
     Say({"FAIL: Couldn't open ", outputPath, " for writing!\r\n", folder, Reason(error)});
     return 1;
   }
-  ReportNames names = MakeReportNames(outputPath);
+  const ReportNames names = MakeReportNames(outputPath);
+  if (auto refusal = RefusalOfReportNames(names, {&pathA, &pathB, &pathC})) {
+    Say(*refusal);
+    return 1;
+  }
   EndRunCleanlyIfAnInputShrinks();
   RemoveRunFilesWhenStopped();
+  OutputLock lock;
+  if (auto refusal = TakeOutputLock(lock, outputPath)) {
+    Say(*refusal);
+    return 1;
+  }
+  // Where this run makes its temporary files: beside the output's target,
+  // and beside the reports' names (a report link is not followed).
+  const std::string outputFolder = FolderOf(outputPath), reportFolder = DirectoryOf(names.log);
+  RemoveStaleRunFiles(outputFolder);
+  if (reportFolder != outputFolder) RemoveStaleRunFiles(reportFolder);
   Listings listings = ReadListings(pathA, pathB, pathC);
 
   ReportFiles files;
-  if (std::optional<std::string> failed = OpenReports(files, names, {&pathA, &pathB, &pathC})) return Fail({*failed});
+  if (std::optional<std::string> failed = OpenReports(files, names)) return Fail({*failed});
   // The output is the release edited: it and the reports beside it take the
   // release's line ends.
   bool lfLineEnds = listings.c->lfLineEnds;
@@ -235,21 +268,20 @@ int Graft(const std::string& pathA, const std::string& pathB, const std::string&
     report.rejectFile.UseLfLineEnds();
     report.diffFile.UseLfLineEnds();
   }
-  MergeDocuments(*listings.a, *listings.b, *listings.c, report, options);
-  CheckOutput(*listings.a, *listings.c, report);
+  GraftDocuments(*listings.a, *listings.b, *listings.c, report, options);
   Say(" Done.\r\n");
   if (std::optional<std::string> failed = CloseReports(files, names, report)) return Fail({*failed});
 
   OutputFile output;
-  if (!output.Open(outputPath)) {
+  if (!output.Open(outputPath, OutputFile::Links::Follow)) {
     return Fail({"FAIL: Couldn't open ", outputPath, " for writing!\r\n", Reason(output.error())});
   }
   if (lfLineEnds) output.buffer().UseLfLineEnds();
   Say({"Writing ", outputPath, "..."});
   listings.c->Write(output.buffer());
   if (!output.Close()) return Fail({"FAIL: Couldn't write ", outputPath, "!\r\n", Reason(output.error())});
-  // The reports first: when the output cannot be put in place, they are put
-  // back as they were.
+  // The output last: a run stopped on the way leaves its earlier output,
+  // never a new output beside the earlier run's reports.
   KeptReports kept{report.logFile.total() != 0 ? &names.log : nullptr,
                    report.rejectFile.total() != 0 ? &names.reject : nullptr,
                    report.diffFile.total() != 0 ? &names.diff : nullptr};

@@ -35,7 +35,7 @@ TEST(ShrunkInput, AnInputCutShortWhileInUseEndsTheRunAndLeavesNoPartialOutput) {
         EndRunCleanlyIfAnInputShrinks();
         auto listing = ReadWholeFile(input.string());
         OutputFile output;
-        if (!listing || !output.Open((folder / "out.il").string())) std::exit(2);
+        if (!listing || !output.Open((folder / "out.il").string(), OutputFile::Links::Follow)) std::exit(2);
         fs::resize_file(input, 0);
         output.buffer().Put(listing->view());  // touches the pages the file no longer has
         output.Close();

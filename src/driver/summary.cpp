@@ -13,8 +13,8 @@ std::string Percent(long long part, long long total) { return LeftAligned(part *
 
 }  // namespace
 
-std::string Summary(int patched, int failed) {
-  long long total = static_cast<long long>(patched) + failed;
+std::string Summary(int64_t patched, int64_t failed) {
+  long long total = patched + failed;
   if (total == 0) return "No chunks found to patch. Bug, or pointless misuse of program?\r\n";
   std::string text;
   if (patched != 0) {

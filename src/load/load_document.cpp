@@ -3,6 +3,7 @@
 #include "chunks/side_by_side.h"
 #include "load/crlf_conversion.h"
 #include "load/text_encoding.h"
+#include "load/not_a_listing.h"
 #include "listing/read_error.h"
 #include "listing/read_file.h"
 
@@ -34,6 +35,7 @@ std::unique_ptr<DocumentChunk> ParseListingFile(std::string path, ByteBuffer con
   }
   CountedParts counted = CountLineEndsInParts(contents.view(), PartsFor(contents.size(), kLeastPartBytes));
   LineEnds ends = counted.Total();
+  if (auto refusal = RefusalOfNonListing(path, contents.view(), ends)) throw ReadError{*refusal};
   // The file's own bytes are let go as soon as they are converted.
   if (ends.MostlyLf()) contents = WithCrlfLineEnds(contents, counted);
   auto document = ParseDocument(std::move(path), std::move(contents));

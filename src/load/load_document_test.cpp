@@ -55,7 +55,7 @@ TEST(ParseListingFile, RefusesACompiledAssembly) {
   } catch (const ReadError& error) {
     EXPECT_EQ(error.message, "FATAL ERROR: Game.exe is a compiled assembly, not a listing; disassemble it first!\n");
   }
-  EXPECT_NO_THROW(ParseListingFile("m.il", ByteBuffer(std::string_view("M\r\nZ\r\n"))));
+  EXPECT_NO_THROW(ParseListingFile("m.il", ByteBuffer(std::string_view("M\r\n.class public Z\r\n{\r\n}\r\n"))));
 }
 
 TEST(ParseListingFile, ReadsAListingWithAByteOrderMarkAsTheSameListingWithout) {

@@ -5,6 +5,7 @@
 
 #include "chunks/side_by_side.h"
 #include "load/load_document.h"
+#include "load/mod_line_ends.h"
 
 namespace {
 
@@ -28,10 +29,11 @@ LoadedListings LoadListings(const std::string& originalPath, const std::string& 
           errors[i] = std::current_exception();
         }
       },
-      kReadingStackBytes);
+      StackBytesWithinLimits(kReadingStackBytes));
   for (size_t i = 0; i < paths.size(); ++i) {
     if (options.reading) options.reading(*paths[i]);
     if (errors[i]) std::rethrow_exception(errors[i]);
   }
+  ReadModInLineEndsOfTheOriginal(*documents[0], documents[1]);
   return {std::move(documents[0]), std::move(documents[1]), std::move(documents[2])};
 }

@@ -93,7 +93,7 @@ std::string BagListing(const std::string& members, const std::string& padding) {
 // given without it.
 struct BagMerge {
   std::string output, log, rejects;
-  int patched, failed;
+  int64_t patched, failed;
 };
 
 BagMerge MergeBag(const std::string& original, const std::string& mod, const std::string& release,

@@ -8,7 +8,7 @@ namespace {
 
 struct Audited {
   std::string log, rejects;
-  int failed;
+  int64_t failed;
 };
 
 Audited Audit(const std::string& a, const std::string& b, const std::string& c) {

@@ -316,6 +316,7 @@ TEST(MergeBodies, LocalsKeepTheirPlacesForTheOtherSidesCode) {
        "int32 V_0, int32 V_1, int32 V_2", "int32 V_0, int32 V_1", true},
       {"... where the release changed code", "int32 V_0, int32 V_1, bool V_2",
        "int32 V_0, int32 V_1, int32 V_2, bool V_3", "int32 V_0, int32 V_1, bool V_2", false},
+      {"the same local retyped on both sides, each changing code", "int32 V_0", "string V_0", "string V_0", true},
   };
   for (const LocalsCase& each : cases) {
     SCOPED_TRACE(each.name);

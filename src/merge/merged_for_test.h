@@ -10,7 +10,7 @@
 // The release as written after the merge, with what was reported.
 struct Merged {
   std::string output, log, rejects;
-  int patched, failed;
+  int64_t patched, failed;
   // The changes counted as patched, as --verbose lists them.
   std::string carried;
 };

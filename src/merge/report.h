@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -36,16 +38,16 @@ struct Report {
   OutputBuffer logFile;
   OutputBuffer rejectFile;
   OutputBuffer diffFile;
-  int patchedCount = 0;
-  int failedCount = 0;
+  int64_t patchedCount = 0;
+  int64_t failedCount = 0;
   // Lines of the log by their first word.
-  int failLines = 0;
-  int warnLines = 0;
+  int64_t failLines = 0;
+  int64_t warnLines = 0;
   // Rejected classes and members that the mod added, which --carry-new
   // would have carried.
-  int carryNewWouldCarry = 0;
+  int64_t carryNewWouldCarry = 0;
   // Methods changed by both the mod and the release.
-  int methodCollisions = 0;
+  int64_t methodCollisions = 0;
   std::vector<CarriedChunk> carried;
   // One line per change counted in patchedCount, in the order carried, as
   // "Applied: Method Player::Hit\r\n".

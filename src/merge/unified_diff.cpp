@@ -1,6 +1,7 @@
 #include "merge/unified_diff.h"
 
 #include <algorithm>
+#include <climits>
 #include <optional>
 #include <span>
 #include <string>
@@ -15,6 +16,7 @@ constexpr size_t kContext = 3;
 // set apart) the search for the fewest edits would cost more than it tells:
 // the middle is then shown as all removed, then all added.
 constexpr int kMostEdits = 1000;
+constexpr size_t kMostLines = INT_MAX / 4;
 
 enum class Op : char { Same = ' ', Removed = '-', Added = '+' };
 
@@ -78,6 +80,8 @@ std::optional<int> SearchEdits(std::span<const std::string_view> a, std::span<co
 // needed: the search then runs once without keeping its rounds, so that the
 // memory goes only to a path that will be shown.
 std::vector<Edit> ShortestEdits(std::span<const std::string_view> a, std::span<const std::string_view> b) {
+  // The search counts lines in ints: sides too long for them get no edits.
+  if (a.size() > kMostLines || b.size() > kMostLines) return {};
   const int limit = std::min(static_cast<int>(a.size() + b.size()), kMostEdits);
   std::optional<int> fewest = SearchEdits(a, b, limit, nullptr);
   if (!fewest) return {};

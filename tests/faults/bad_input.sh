@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Input that no disassembler writes: a compiled assembly, binary garbage, NUL
-# bytes, a 10 MB line and 1,000 levels of nested classes. Each case has its exact outcome: the
+# Input that no disassembler writes: a compiled assembly, files that are no
+# listing (binary garbage, NUL bytes, CR line ends), NUL bytes in a listing, a 10 MB line and 1,000 levels of nested classes. Each case has its exact outcome: the
 # status, the console and the output listing byte for byte.
 source "$(dirname "$0")/lib.sh"
 
@@ -21,18 +21,24 @@ expect_graft() {
 printf 'MZ\x90\x00\x03\x00\x00\x00' > "$scratch/Game.exe"
 cat "$fixtures/garbage.bin" >> "$scratch/Game.exe"
 compiled='is a compiled assembly, not a listing; disassemble it first!\n'
-for place in a b c; do
-  begin "compiled assembly as $place"
+# The file as listing a, b or c, the others the small listing: the run stops
+# with the fatal message where that file is read, status 1, nothing created.
+expect_refused_as() {  # a, b or c; file; message after the file's name
   for name in a b c; do cp "$fixtures/small.il" "$run/$name.il"; done
-  cp "$scratch/Game.exe" "$run/$place.il"
+  cp "$2" "$run/$1.il"
   graft a.il b.il c.il out.il
   expect_status 1
-  case $place in
-    a) expect_console "Reading a.il...FATAL ERROR: a.il $compiled" ;;
-    b) expect_console "Reading a.il... Done.\r\nReading b.il...FATAL ERROR: b.il $compiled" ;;
-    c) expect_console "Reading a.il... Done.\r\nReading b.il... Done.\r\nReading c.il...FATAL ERROR: c.il $compiled" ;;
+  case $1 in
+    a) expect_console "Reading a.il...FATAL ERROR: a.il $3" ;;
+    b) expect_console "Reading a.il... Done.\r\nReading b.il...FATAL ERROR: b.il $3" ;;
+    c) expect_console "Reading a.il... Done.\r\nReading b.il... Done.\r\nReading c.il...FATAL ERROR: c.il $3" ;;
   esac
   expect_files a.il b.il c.il
+}
+
+for place in a b c; do
+  begin "compiled assembly as $place"
+  expect_refused_as "$place" "$scratch/Game.exe" "$compiled"
 done
 
 # --- UTF-16 text -------------------------------------------------------------
@@ -62,20 +68,33 @@ expect_console "FAIL: Game.exe is a compiled assembly; ilgraft writes a listing 
 expect_same "$scratch/Game.exe" "$run/Game.exe"
 expect_files a.il b.il c.il Game.exe
 
-# --- Binary garbage ---------------------------------------------------------
-# Lines that are no chunk are kept as they are, whatever their bytes.
-begin "garbage everywhere"
-for name in a b c; do cp "$fixtures/garbage.bin" "$run/$name.il"; done
-expect_graft "$no_chunks" "$fixtures/garbage.bin"
+# --- Not a listing -------------------------------------------------------------
+# A file without a single .assembly or .class line, or one whose lines end in
+# CR alone, is refused where it is read, status 1, nothing created.
+not_listing='is not an IL listing (no .assembly or .class line)!\n'
+cr_alone='is not an IL listing as read here: its lines end in CR alone; convert them to CR LF first!\n'
+: > "$scratch/empty.il"
+head -c 1048576 /dev/zero | tr '\0' z > "$scratch/z.il"
+head -c 8388608 /dev/zero > "$scratch/nul.il"
+tr '\n' '\r' < "$fixtures/small.il" | tr -s '\r' > "$scratch/cr.il"
+printf '// .class Foo\r\nnot.class Bar\r\n  .classy Baz\r\n' > "$scratch/mentions.il"
+for setup in "garbage.bin:$fixtures/garbage.bin:$not_listing" "empty:$scratch/empty.il:$not_listing" \
+             "1 MB of z:$scratch/z.il:$not_listing" "8 MB of NUL:$scratch/nul.il:$not_listing" \
+             "keywords inside lines:$scratch/mentions.il:$not_listing" \
+             "CR line ends:$scratch/cr.il:$cr_alone"; do
+  IFS=: read -r what file message <<< "$setup"
+  for place in a c; do
+    begin "$what as $place"
+    expect_refused_as "$place" "$file" "$message"
+  done
+done
 
-begin "garbage as the new release"
-cp "$fixtures/small.il" "$run/a.il"
-cp "$fixtures/small_mod.il" "$run/b.il"
-cp "$fixtures/garbage.bin" "$run/c.il"
-graft a.il b.il c.il out.il
-expect_status 2
-expect_same "$fixtures/garbage.bin" "$run/out.il"
-grep -q "Chunks FAILED:" "$scratch/console" || fail "the mod's changes were not reported as failed"
+begin "/dev/null as A"
+for name in b c; do cp "$fixtures/small.il" "$run/$name.il"; done
+graft /dev/null b.il c.il out.il
+expect_status 1
+expect_console "Reading /dev/null...FATAL ERROR: /dev/null $not_listing"
+expect_files b.il c.il
 
 # --- NUL bytes ----------------------------------------------------------------
 # Two classes whose names differ only after a NUL, with NULs in a comment and

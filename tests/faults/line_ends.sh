@@ -63,4 +63,19 @@ graft a.il b.il c.il out.il
 expect_status 0
 expect_same "$run/c.il" "$run/out.il"
 
+# A mod whose changed lines the modder's editor ended in LF alone, for a
+# CRLF original and release: the output ends every line in CR LF, and a
+# second graft over it changes nothing.
+begin "mod with some LF lines over a CRLF release"
+cp "$fixtures/small.il" "$run/a.il"
+cp "$fixtures/small.il" "$run/c.il"
+sed '/IL_\|^\r$/s/\r$//' "$fixtures/small_mod.il" > "$run/b.il"
+graft a.il b.il c.il out.il
+expect_status 0
+grep -q $'[^\r]$' "$run/out.il" && fail "the output has lines that end in LF alone"
+cp "$run/out.il" "$run/first.il"
+graft a.il b.il first.il second.il
+expect_status 0
+expect_same "$run/out.il" "$run/second.il"
+
 finish

@@ -79,6 +79,22 @@ expect_status 1
 expect_console "${read_ok}Writing out.il...FAIL: Couldn't write out.il!\r\nFile too large\r\n"
 expect_files a.il b.il c.il
 
+# An address-space limit (ulimit -v) just above 1 GiB: the deep stacks of the
+# run's threads shrink to leave the heap its room. Instrumented builds
+# reserve more address space than that for their own bookkeeping.
+for limit in 1040000 1050000 1060000 1070000 1080000 1090000 1100000; do
+  begin "address-space limit of $limit KiB"
+  if [ -n "${SANITIZED:-}" ]; then
+    echo "skipped: instrumented build"
+    break
+  fi
+  inputs "$small_mod" "$collision"
+  (cd "$run" && ulimit -v "$limit" && exec "$ilgraft" a.il b.il c.il out.il > "$scratch/console")
+  status=$?
+  expect_status 2
+  expect_files a.il b.il c.il out.il out.log out.rej out.diff
+done
+
 begin "file-size limit, the output is input C"
 inputs "$small_mod"
 file_size_limit=1
@@ -217,12 +233,20 @@ for setup in "missing folder:missing:No such file or directory" "path through a 
   fi
 done
 
-begin "empty output path"
-inputs
-graft a.il b.il c.il ""
-expect_status 1
-expect_console "FAIL: Couldn't open  for writing!\r\nNo such file or directory\r\n"
-expect_files a.il b.il c.il
+# Names that cannot be, refused before anything is read: an empty output
+# path, and names too long for the system, a report name (the diff name is
+# the longest) or the lock beside the output.
+long=$(printf 'o%.0s' $(seq 251))
+for setup in "::No such file or directory" "$long:$long.diff:File name too long" \
+             "${long}x:${long}x.log:File name too long" "${long:3}.il:${long:3}.il.lock:File name too long"; do
+  IFS=: read -r output refused reason <<< "$setup"
+  begin "output name of ${#output} bytes"
+  inputs
+  graft a.il b.il c.il "$output"
+  expect_status 1
+  expect_console "FAIL: Couldn't open $refused for writing!\r\n$reason\r\n"
+  expect_files a.il b.il c.il
+done
 
 begin "reject file that cannot be created"
 inputs

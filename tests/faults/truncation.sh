@@ -50,6 +50,7 @@ for ((cut = 0; cut <= ${#text}; cut += step)); do
     message=${console#"$fatal_prefix"}
     [ "$message" != "$console" ] || fail "the fatal message does not follow C's reading message: $console"
     case $message in
+      "FATAL ERROR: c.il is not an IL listing (no .assembly or .class line)!"$'\n') seen[not_a_listing]=1 ;;
       "FATAL ERROR: Unexpected end of file reading assembly reference '"*"'!"$'\n') seen[reference]=1 ;;
       "FATAL ERROR: Unexpected end of file reading class '"*"'"$'\r\n') seen[class]=1 ;;
       "A fatal error occurred reading file: Class name '"*"' is garbled!"$'\n') seen[class_name]=1 ;;
@@ -64,7 +65,7 @@ done
 
 case_name="sweep"
 if [ "$step" -eq 1 ]; then
-  for kind in grafted reference class class_name field_name method_sig property_sig body; do
+  for kind in grafted not_a_listing reference class class_name field_name method_sig property_sig body; do
     [ -n "${seen[$kind]:-}" ] || fail "no cut gave the outcome '$kind'"
   done
 fi
