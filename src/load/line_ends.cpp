@@ -16,17 +16,20 @@ constexpr size_t kRounds = 255;
 void CountLaneBlock(const unsigned char* bytes, LineEnds& ends) {
   unsigned char lf[kLanes] = {};
   unsigned char crlf[kLanes] = {};
+  unsigned char cr[kLanes] = {};
   for (size_t round = 0; round < kRounds; ++round, bytes += kLanes) {
     const unsigned char* before = bytes - 1;
     for (size_t lane = 0; lane < kLanes; ++lane) {
       unsigned char isLf = bytes[lane] == '\n';
       lf[lane] += isLf;
       crlf[lane] += isLf & (before[lane] == '\r');
+      cr[lane] += bytes[lane] == '\r';
     }
   }
   for (size_t lane = 0; lane < kLanes; ++lane) {
     ends.lf += lf[lane];
     ends.crlf += crlf[lane];
+    ends.cr += cr[lane];
   }
 }
 
@@ -38,6 +41,7 @@ LineEnds CountLineEnds(std::string_view text) {
   const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
   size_t size = text.size();
   ends.lf = bytes[0] == '\n';
+  ends.cr = bytes[0] == '\r';
   // From the second byte on, each byte has one before it to look at.
   size_t i = 1;
   for (; size - i >= kLanes * kRounds; i += kLanes * kRounds) CountLaneBlock(bytes + i, ends);
@@ -45,6 +49,7 @@ LineEnds CountLineEnds(std::string_view text) {
     bool isLf = bytes[i] == '\n';
     ends.lf += isLf;
     ends.crlf += isLf && bytes[i - 1] == '\r';
+    ends.cr += bytes[i] == '\r';
   }
   return ends;
 }
@@ -55,9 +60,10 @@ namespace {
 LineEnds CountRange(std::string_view bytes, size_t start, size_t end) {
   if (start == 0) return CountLineEnds(bytes.substr(0, end));
   // Counted from the byte before, which is then taken back out: it may be an
-  // LF of the part before.
+  // LF or a CR of the part before.
   LineEnds ends = CountLineEnds(bytes.substr(start - 1, end - start + 1));
   ends.lf -= bytes[start - 1] == '\n';
+  ends.cr -= bytes[start - 1] == '\r';
   return ends;
 }
 
@@ -68,6 +74,7 @@ LineEnds CountedParts::Total() const {
   for (const Part& part : parts) {
     total.lf += part.ends.lf;
     total.crlf += part.ends.crlf;
+    total.cr += part.ends.cr;
   }
   return total;
 }

@@ -15,8 +15,10 @@
 struct LineEnds {
   size_t lf = 0;    // every LF
   size_t crlf = 0;  // the LFs that follow a CR
+  size_t cr = 0;    // every CR
 
   size_t lfAlone() const { return lf - crlf; }
+  size_t crAlone() const { return cr - crlf; }
   // More lines end in LF alone than in CR LF; a tie is not.
   bool MostlyLf() const { return lfAlone() > crlf; }
 };

@@ -36,12 +36,22 @@ TEST(LineEnds, CountsEveryLineEndOfALargeInput) {
   for (size_t size : {text.size(), text.size() - 1, size_t{8161}, size_t{8160}, size_t{8159}}) {
     std::string_view part(text.data(), size);
     LineEnds ends = CountLineEnds(part);
-    size_t expectedLf = 0, expectedCrlf = 0;
+    size_t expectedLf = 0, expectedCrlf = 0, expectedCr = 0;
     for (size_t i = 0; i < size; ++i) {
       expectedLf += part[i] == '\n';
       expectedCrlf += part[i] == '\n' && i > 0 && part[i - 1] == '\r';
+      expectedCr += part[i] == '\r';
     }
     EXPECT_EQ(ends.lf, expectedLf) << size;
     EXPECT_EQ(ends.crlf, expectedCrlf) << size;
+    EXPECT_EQ(ends.cr, expectedCr) << size;
+    // Counted in parts side by side, the totals are the same: a CR or LF at
+    // a part's edge is counted once.
+    for (size_t parts : {2, 3, 7}) {
+      LineEnds total = CountLineEndsInParts(part, parts).Total();
+      EXPECT_EQ(total.lf, expectedLf) << size << " in " << parts;
+      EXPECT_EQ(total.crlf, expectedCrlf) << size << " in " << parts;
+      EXPECT_EQ(total.cr, expectedCr) << size << " in " << parts;
+    }
   }
 }

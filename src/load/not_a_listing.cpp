@@ -1,7 +1,5 @@
 #include "load/not_a_listing.h"
 
-#include <algorithm>
-
 namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
@@ -34,8 +32,7 @@ bool HasDeclarationLine(std::string_view bytes) {
 std::optional<std::string> RefusalOfNonListing(const std::string& path, std::string_view bytes,
                                                const LineEnds& ends) {
   // A CR that ends the file may be a line end cut short.
-  std::string_view inner = bytes.ends_with('\r') ? bytes.substr(0, bytes.size() - 1) : bytes;
-  size_t crAlone = static_cast<size_t>(std::count(inner.begin(), inner.end(), '\r')) - ends.crlf;
+  size_t crAlone = ends.crAlone() - (bytes.ends_with('\r') ? 1 : 0);
   if (crAlone > ends.lf) {
     return "FATAL ERROR: " + path + " is not an IL listing as read here: its lines end in CR alone; "
            "convert them to CR LF first!\n";
