@@ -9,7 +9,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-needed=(g++ cmake make libgtest-dev mono-devel mono-mcs)
+needed=(g++ cmake make libgtest-dev mono-devel mono-mcs strace clang libclang-rt-dev)
 missing=()
 for package in "${needed[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
@@ -27,6 +27,17 @@ status=0
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON
 cmake --build build -j"$(nproc)"
 ctest --test-dir build --output-on-failure -j"$(nproc)" || status=1
+
+# The fuzz targets as libFuzzer programs, built with Debian's clang, and each
+# run once over its saved corpus and regressions (fuzz/run_fuzzers.sh runs
+# them for longer): a build that only g++ takes is caught here.
+cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DILGRAFT_FUZZ=ON -DILGRAFT_SANITIZE=ON \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build-fuzz -j"$(nproc)" --target fuzz_reader fuzz_graft || status=1
+for target in reader graft; do
+  (ulimit -s 1048576 && build-fuzz/fuzz/fuzz_$target -runs=0 fuzz/corpus/$target fuzz/regressions/$target) ||
+    status=1
+done
 
 # The same suite once more, built with AddressSanitizer, UndefinedBehavior-
 # Sanitizer and LeakSanitizer: any report fails the test that caused it.

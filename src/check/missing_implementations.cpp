@@ -125,16 +125,18 @@ class Implementations {
   // its ".override" lines name.
   const std::unordered_set<std::string>& NamesOf(const ClassChunk& type) {
     auto [found, added] = names_.try_emplace(&type);
-    if (!added) return found->second;
+    // A named reference, not the structured binding: the lambda below uses it.
+    std::unordered_set<std::string>& names = found->second;
+    if (!added) return names;
     for (const Chunk* child = type.first; child; child = child->next) {
       if (child->Kind() != ChunkKind::Method) continue;
       const auto& method = static_cast<const MethodChunk&>(*child);
       if (!IsAbstract(method)) {
-        if (auto name = DefinitionNameOf(method)) found->second.insert(std::move(*name));
+        if (auto name = DefinitionNameOf(method)) names.insert(std::move(*name));
       }
-      ForEachOverride(method, [&](const CodeReference& reference) { found->second.insert(reference.name); });
+      ForEachOverride(method, [&names](const CodeReference& reference) { names.insert(reference.name); });
     }
-    return found->second;
+    return names;
   }
 
   const std::vector<std::string>& AbstractOf(const ClassChunk& type) {
