@@ -166,6 +166,7 @@ class LineMerge {
     auto byText = releaseByText_.find(release.text);
     if (byText != releaseByText_.end() && byText->second == &release) releaseByText_.erase(byText);
     releaseEndingAt_.erase(release.last);
+    Chunk* above = release.first->prev;
     Chunk* line = release.first;
     while (true) {
       Chunk* following = line->next;
@@ -173,6 +174,35 @@ class LineMerge {
       c_->Unlink(*line);
       if (last) break;
       line = following;
+    }
+    JoinCommentRun(above);
+  }
+
+  // A comment run stands apart from the chunk below it only where that chunk
+  // is a plain line (which takes no comments) or a brace. With the lines
+  // between gone, the run comes to stand directly above what followed them,
+  // and reading the output joins the two: a comment run below becomes part
+  // of it, and a chunk that takes comments takes the run, before any that
+  // it carries already. The tree is joined the same way, so that it is the
+  // one its listing reads back into.
+  void JoinCommentRun(Chunk* above) {
+    if (!above || above->Kind() != ChunkKind::Comment) return;
+    auto& run = static_cast<CommentChunk&>(*above);
+    Chunk* below = run.next;
+    if (below && below->Kind() == ChunkKind::Comment) {
+      run.AbsorbComment(static_cast<CommentChunk&>(*below).text);
+      c_->Unlink(*below);
+      below = run.next;
+    }
+    if (!below) return;
+    Text own = below->prefix;
+    Text joined = run.text;
+    if (own.present()) joined.Append(own.view());
+    below->prefix = Text();
+    if (below->AbsorbComment(joined)) {
+      c_->Unlink(run);
+    } else {
+      below->prefix = own;
     }
   }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "chunks/text_chunks.h"
 #include "merge/merged_for_test.h"
 
 namespace {
@@ -111,4 +112,48 @@ TEST(MergeDeclarationLines, MergesTheAssemblyBlocksLinesTheSameWay) {
   EXPECT_EQ(bumped.log, "FAIL: Line added by the mod to the assembly cannot be patched: .ver 1:2:0:0\r\n");
   EXPECT_EQ(bumped.rejects, Record("  .ver 1:2:0:0\n"));
   EXPECT_EQ(bumped.failed, 1);
+}
+
+namespace {
+
+// Each chunk's kind and the comment run it carries (a comment run of its
+// own: its lines), down the nesting: what tells apart a run of its own from
+// the same lines as a chunk's prefix, which are written alike.
+std::string Shape(const ContainerChunk& container) {
+  std::string shape;
+  for (const Chunk* chunk = container.first; chunk; chunk = chunk->next) {
+    shape += std::to_string(chunk->Depth()) + " " + std::to_string(static_cast<int>(chunk->Kind())) + " [" +
+             std::string(chunk->prefix.view()) + "]";
+    if (chunk->Kind() == ChunkKind::Comment) shape += static_cast<const CommentChunk&>(*chunk).text.view();
+    shape += "\n";
+    if (chunk->Kind() == ChunkKind::Class) shape += Shape(static_cast<const ContainerChunk&>(*chunk));
+  }
+  return shape;
+}
+
+}  // namespace
+
+// A removed line leaves the comment run above it directly above what
+// followed it; reading the output joins the two (a member takes the run as
+// its prefix, a run below is the same run), and so must the merge, or the
+// merged tree is not the one that its listing reads back into.
+TEST(MergeDeclarationLines, TheCommentsAboveARemovedLineJoinWhatFollowsAsReadingJoinsThem) {
+  struct Case {
+    const char* what;
+    std::string a, b, output;
+  } cases[] = {
+      {"the member below takes them", "  // note\n" + obsolete, "", "  // note\n"},
+      {"the member below has comments of its own", "  // one\n" + obsolete + "  // two\n", "",
+       "  // one\n  // two\n"},
+      {"a run below, then a line", "  // one\n" + obsolete + "  // two\n  .pack 4\n", "  .pack 4\n",
+       "  // one\n  // two\n  .pack 4\n"},
+  };
+  for (const Case& c : cases) {
+    auto a = Listing(Class(c.a)), b = Listing(Class(c.b)), release = Listing(Class(c.a));
+    Report report;
+    MergeDocuments(*a, *b, *release, report, {});
+    std::string output = Written(*release);
+    EXPECT_EQ(output, Class(c.output)) << c.what;
+    EXPECT_EQ(Shape(*release), Shape(*Listing(output))) << c.what;
+  }
 }
