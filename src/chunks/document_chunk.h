@@ -19,6 +19,8 @@ class DocumentChunk : public ContainerChunk {
   // The listing file's lines ended mostly in LF alone; contents() holds its
   // conversion to CR LF, and what is written for it gets LF line ends back.
   bool lfLineEnds = false;
+  // How many lines of contents() end in LF alone, as counted when it was read.
+  size_t lfAloneLines = 0;
   std::string_view contents() const { return contents_.view(); }
 
   ChunkKind Kind() const override { return ChunkKind::Document; }

@@ -40,6 +40,7 @@ std::unique_ptr<DocumentChunk> ParseListingFile(std::string path, ByteBuffer con
   if (ends.MostlyLf()) contents = WithCrlfLineEnds(contents, counted);
   auto document = ParseDocument(std::move(path), std::move(contents));
   document->lfLineEnds = ends.MostlyLf();
+  document->lfAloneLines = ends.MostlyLf() ? 0 : ends.lfAlone();
   return document;
 }
 

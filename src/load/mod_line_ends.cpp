@@ -11,9 +11,9 @@ constexpr size_t kLeastPartBytes = size_t{8} << 20;
 }  // namespace
 
 void ReadModInLineEndsOfTheOriginal(const DocumentChunk& original, std::unique_ptr<DocumentChunk>& mod) {
+  if (mod->lfAloneLines == 0 || original.lfAloneLines != 0) return;
   std::string_view bytes = mod->contents();
   CountedParts counted = CountLineEndsInParts(bytes, PartsFor(bytes.size(), kLeastPartBytes));
-  if (counted.Total().lfAlone() == 0 || CountLineEnds(original.contents()).lfAlone() != 0) return;
   ByteBuffer converted = WithCrlfLineEnds(ByteBuffer(bytes), counted);
   bool lfLineEnds = mod->lfLineEnds;
   mod = ParseDocument(mod->path, std::move(converted));
