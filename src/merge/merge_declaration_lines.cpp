@@ -73,56 +73,132 @@ class LineMerge {
     for (std::string_view key : originals.keys) {
       if (mods.Of(key).empty()) keys.push_back(key);
     }
+    // A group that cannot be placed may become placeable once another group
+    // has gone (a deeper line of the release's that the mod removed no
+    // longer stands where one of the mod's would join it): the groups are
+    // tried until no more goes in, so that what is left is what a second
+    // graft over the output cannot place either.
+    struct Change {
+      std::string_view key;
+      bool applicable;
+      bool done = false;
+    };
+    std::vector<Change> changes;
     for (std::string_view key : keys) {
       const Group& original = originals.Of(key);
       const Group& mod = mods.Of(key);
       const Group& release = releases.Of(key);
       if (SameGroup(original, mod) || SameGroup(release, mod)) continue;
-      if (c_ && SameGroup(release, original) && Apply(mod, release)) {
-        const DeclarationLines& shown = mod.empty() ? *original.front() : *mod.front();
+      changes.push_back({key, c_ && SameGroup(release, original)});
+    }
+    for (bool progress = true; progress;) {
+      progress = false;
+      for (Change& change : changes) {
+        if (!change.applicable || change.done || !Apply(mods.Of(change.key), releases.Of(change.key))) continue;
+        change.done = progress = true;
+        const Group& mod = mods.Of(change.key);
+        const DeclarationLines& shown = mod.empty() ? *originals.Of(change.key).front() : *mod.front();
         report_.Carried(CarriedAs::Applied, "Line of " + std::string(place_) + ": " + std::string(FirstLine(shown)));
-      } else {
-        Fail(mod, release);
       }
+    }
+    for (const Change& change : changes) {
+      if (!change.done) Fail(mods.Of(change.key), releases.Of(change.key));
     }
   }
 
  private:
   // The release's group made the mod's: the mod's declarations where the
   // release's first stood, or each after its neighbour. Answers false, with
-  // nothing changed, when there is no place to put them.
+  // nothing changed, when there is no place to put them, or when a line
+  // would come to read as part of another declaration than its own (a
+  // deeper line, or an attribute below a ".param", continues the
+  // declaration directly above it): the place would then read back into
+  // other declarations than the merge meant, and a second graft would
+  // place them again.
   bool Apply(const Group& mod, const Group& release) {
     Chunk* anchor = release.empty() ? nullptr : release.front()->first->prev;
     if (!release.empty() && !anchor) return false;
-    if (mod.empty()) {
-      for (const DeclarationLines* declaration : release) {
-        if (!Removable(*declaration)) return false;
-      }
-    }
+    // The mod's declarations go in above the release's first, which leaves.
+    const Chunk* leaving = release.empty() ? nullptr : release.front()->first;
+    Placement placement;
     for (const DeclarationLines* declaration : mod) {
-      if (release.empty() && !(anchor = AnchorFor(*declaration))) return false;
-      anchor = InsertCopy(*declaration, *anchor);
+      if (release.empty() && !(anchor = AnchorFor(*declaration, placement))) return Undo(placement);
+      if (!(anchor = InsertCopy(*declaration, *anchor, leaving, placement))) return Undo(placement);
     }
+    if (!Removable(release)) return Undo(placement);
     for (DeclarationLines* declaration : release) Remove(*declaration);
     return true;
+  }
+
+  // What Apply changed so far, so that it can be taken back.
+  struct Placement {
+    std::vector<Chunk*> copies;
+    std::vector<std::pair<Chunk*, int64_t>> blankLines;
+  };
+
+  // Takes back the copies placed and the blank lines moved; answers false.
+  bool Undo(Placement& placement) {
+    for (auto it = placement.copies.rbegin(); it != placement.copies.rend(); ++it) {
+      DeclarationLines& copy = releases_.back();
+      auto byText = releaseByText_.find(copy.text);
+      if (byText != releaseByText_.end() && byText->second == &copy) releaseByText_.erase(byText);
+      releaseEndingAt_.erase(copy.last);
+      for (Chunk* line = copy.first;;) {
+        Chunk* following = line->next;
+        bool last = line == copy.last;
+        c_->Unlink(*line);
+        if (last) break;
+        line = following;
+      }
+      releases_.pop_back();
+    }
+    for (auto it = placement.blankLines.rbegin(); it != placement.blankLines.rend(); ++it) {
+      it->first->blankLines = it->second;
+    }
+    return false;
+  }
+
+  // Whether `below`, standing directly under `above`, reads as a line of the
+  // declaration that `above` ends (which owns the attributes below it when
+  // `ownsAttributes`), as FindDeclarationLines reads it.
+  bool Continues(const Chunk& above, bool ownsAttributes, const Chunk* below) const {
+    if (&above == cPlace_.open || above.blankLines != 0 || !IsPlainLine(above)) return false;
+    if (!below || below == cPlace_.close || !IsPlainLine(*below)) return false;
+    std::string_view text = static_cast<const LineChunk&>(*below).text.view();
+    return ContinuesAttribute(text, cPlace_.column) || (ownsAttributes && KeywordAt(text, ".custom", cPlace_.column));
+  }
+
+  static bool IsPlainLine(const Chunk& chunk) {
+    return chunk.Kind() == ChunkKind::Line && !static_cast<const LineChunk&>(chunk).IsBlank();
+  }
+
+  // Whether the release's declaration ending at `chunk` owns the attributes
+  // below it.
+  bool OwnsAttributesBelow(const Chunk& chunk) const {
+    auto found = releaseEndingAt_.find(&chunk);
+    return found != releaseEndingAt_.end() && found->second->ownsAttributesBelow;
   }
 
   // After the release's counterpart of the declaration before it in the
   // mod, which then takes that one's empty lines; else right after the
   // place's opening line, where a declaration belongs to the place and to
   // nothing that stands before it.
-  Chunk* AnchorFor(const DeclarationLines& mod) {
+  Chunk* AnchorFor(const DeclarationLines& mod, Placement& placement) {
     const Chunk* before = mod.first->prev;
     if (!before) return cPlace_.open;
     auto neighbour = modEndingAt_.find(before);
     if (neighbour != modEndingAt_.end()) {
       auto counterpart = releaseByText_.find(neighbour->second->text);
       if (counterpart != releaseByText_.end()) {
+        placement.blankLines.emplace_back(counterpart->second->last, counterpart->second->last->blankLines);
         counterpart->second->last->blankLines = before->blankLines;
         return counterpart->second->last;
       }
     }
-    if (cPlace_.open && before == b_.open) cPlace_.open->blankLines = before->blankLines;
+    if (cPlace_.open && before == b_.open) {
+      placement.blankLines.emplace_back(cPlace_.open, cPlace_.open->blankLines);
+      cPlace_.open->blankLines = before->blankLines;
+    }
     return cPlace_.open;
   }
 
@@ -134,8 +210,17 @@ class LineMerge {
     releaseEndingAt_[releases_.back().last] = &releases_.back();
   }
 
-  // Copies of the declaration's lines after `anchor`; answers the last.
-  Chunk* InsertCopy(const DeclarationLines& mod, Chunk& anchor) {
+  // Copies of the declaration's lines after `anchor`; answers the last, or
+  // null, with nothing placed, where the copy would not read back as a
+  // declaration of its own: its first line continuing the one above, or the
+  // line below continuing it. The line below is not looked at where it is
+  // `leaving`: what comes to stand below then is looked at when the
+  // release's lines are removed.
+  Chunk* InsertCopy(const DeclarationLines& mod, Chunk& anchor, const Chunk* leaving, Placement& placement) {
+    if (Continues(anchor, OwnsAttributesBelow(anchor), mod.first) ||
+        (anchor.next != leaving && Continues(*mod.last, mod.ownsAttributesBelow, anchor.next))) {
+      return nullptr;
+    }
     Chunk* at = &anchor;
     Chunk* first = nullptr;
     for (const Chunk* line = mod.first;; line = line->next) {
@@ -148,17 +233,32 @@ class LineMerge {
       if (line == mod.last) break;
     }
     Add({first, at, mod.text, mod.key, mod.ownsAttributesBelow});
+    placement.copies.push_back(first);
     return at;
   }
 
-  // Whether the declaration can go without an attribute below it coming to
-  // stand below a declaration that would take it for its own.
-  bool Removable(const DeclarationLines& release) const {
-    auto before = releaseEndingAt_.find(release.first->prev);
-    if (before == releaseEndingAt_.end() || !before->second->ownsAttributesBelow) return true;
-    const Chunk* after = release.last->next;
-    return !after || after->Kind() != ChunkKind::Line ||
-           !KeywordAt(static_cast<const LineChunk&>(*after).text.view(), ".custom", cPlace_.column);
+  // Whether the declarations can go without the line below them coming to
+  // read as part of the declaration above them: a deeper line, or an
+  // attribute below a declaration that would take it for its own. Where
+  // some of them stand one directly after another, what stands above the
+  // first of them comes to stand above what follows the last.
+  bool Removable(const Group& release) const {
+    std::unordered_map<const Chunk*, const DeclarationLines*> startingAt;
+    std::unordered_map<const Chunk*, const DeclarationLines*> endingAt;
+    for (const DeclarationLines* declaration : release) {
+      startingAt.emplace(declaration->first, declaration);
+      endingAt.emplace(declaration->last, declaration);
+    }
+    for (const DeclarationLines* declaration : release) {
+      const Chunk* above = declaration->first->prev;
+      if (!above || endingAt.contains(above)) continue;
+      const Chunk* last = declaration->last;
+      for (auto next = startingAt.find(last->next); next != startingAt.end(); next = startingAt.find(last->next)) {
+        last = next->second->last;
+      }
+      if (Continues(*above, OwnsAttributesBelow(*above), last->next)) return false;
+    }
+    return true;
   }
 
   // The release's lines unlinked; no later declaration is put after them.

@@ -10,7 +10,11 @@
 // that the release has as the mod has it needs nothing. Otherwise each of the
 // mod's declarations that the release lacks is named ("Line added by the mod
 // to <place> cannot be patched") and rejected, and a group that the mod
-// removed and the release changed is named as staying.
+// removed and the release changed is named as staying. So is a group whose
+// change would make a line read as part of the declaration above it (a
+// deeper line, or an attribute below a ".param", directly below another
+// declaration): the output must read back into the declarations it was
+// merged into, so that a second graft finds the same.
 
 // The lines of a class's body; `a` or `c` absent when that listing lacks
 // the class (without `c` what the mod added is named).

@@ -81,6 +81,19 @@ TEST(MergeDeclarationLines, MergesAClassesLinesThreeWayAsASet) {
       {"an interface's attribute changed", interface, otherInterface, interface, otherInterface, "", "", 1},
       {"an interface's attribute is not the class's", interface, otherInterface, otherInterface, otherInterface, "",
        "", 0},
+      // A line deeper than the class's column continues the line directly
+      // above it; a line put above one, or taken from between, would join
+      // the two, and the output would read back into other lines.
+      {"not added above a deeper line of the release's", "", "  .pack 4\n", "   deeper\n", "   deeper\n",
+       added + ".pack 4\r\n", Record("  .pack 4\n"), 0},
+      {"not added above a deeper line that the mod added", "  .field int32 e\n",
+       "   deeper\n  .field int32 e\n  .pack 4\n", "  .field int32 e\n", "   deeper\n  .field int32 e\n",
+       added + ".pack 4\r\n", Record("  .pack 4\n"), 1},
+      {"not removed where a deeper line would come below another", "  .size 8\n  .pack 4\n\n   deeper\n",
+       "  .size 8\n\n   deeper\n", "  .size 8\n  .pack 4\n\n   deeper\n", "  .size 8\n  .pack 4\n\n   deeper\n",
+       removed + ".pack 4\r\n", "", 0},
+      {"removed once the deeper line below it is gone", "  .size 8\n  .pack 4\n\n   deeper\n", "  .size 8\n",
+       "  .size 8\n  .pack 4\n\n   deeper\n", "  .size 8\n", "", "", 2},
   };
   for (const Case& c : cases) {
     Merged merged = Merge(Class(c.a), Class(c.b), Class(c.c));
@@ -91,6 +104,20 @@ TEST(MergeDeclarationLines, MergesAClassesLinesThreeWayAsASet) {
     EXPECT_EQ(merged.failed, c.log.empty() ? 0 : 1) << c.what;
     EXPECT_EQ(Merge(Class(c.a), Class(c.b), merged.output).output, merged.output) << c.what;
   }
+}
+
+// Lines of one group that stand one after another leave together: what
+// stood above the first comes to stand above what followed the last.
+TEST(MergeDeclarationLines, LinesRemovedTogetherLeaveNoDeeperLineBelowAnother) {
+  const std::string first = "  .custom instance void A::.ctor() = ( 01 00 00 00 )\n\n";
+  const std::string second = "  .custom instance void A::.ctor() = ( 01 00 00 01 )\n\n";
+  const std::string a = "  .size 8\n" + first + second + "   deeper\n";
+  Merged merged = Merge(Class(a), Class("  .size 8\n\n   deeper\n"), Class(a));
+  EXPECT_EQ(merged.output, Class(a));
+  EXPECT_EQ(merged.log, removed + first.substr(2, first.size() - 4) + "\r\n" + removed +
+                            second.substr(2, second.size() - 4) + "\r\n");
+  EXPECT_EQ(merged.failed, 2);
+  EXPECT_EQ(Merge(Class(a), Class("  .size 8\n\n   deeper\n"), merged.output).output, merged.output);
 }
 
 // The manifest is where a mod puts an [assembly: ...] attribute or a version.
