@@ -180,9 +180,12 @@ class LineMerge {
   }
 
   // After the release's counterpart of the declaration before it in the
-  // mod, which then takes that one's empty lines; else right after the
-  // place's opening line, where a declaration belongs to the place and to
-  // nothing that stands before it.
+  // mod, which then takes that one's empty lines; else, where it follows
+  // the place's opening line in the mod, right after the release's. A
+  // declaration that follows anything else (a member, a comment, a line
+  // the release lacks) has no sure place: null. Put after the opening line,
+  // what came to stand around it would change as the members went in, and
+  // a second graft would find other neighbours there and place other lines.
   Chunk* AnchorFor(const DeclarationLines& mod, Placement& placement) {
     const Chunk* before = mod.first->prev;
     if (!before) return cPlace_.open;
@@ -195,7 +198,8 @@ class LineMerge {
         return counterpart->second->last;
       }
     }
-    if (cPlace_.open && before == b_.open) {
+    if (before != b_.open) return nullptr;
+    if (cPlace_.open) {
       placement.blankLines.emplace_back(cPlace_.open, cPlace_.open->blankLines);
       cPlace_.open->blankLines = before->blankLines;
     }

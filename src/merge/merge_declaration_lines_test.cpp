@@ -184,3 +184,20 @@ TEST(MergeDeclarationLines, TheCommentsAboveARemovedLineJoinWhatFollowsAsReading
     EXPECT_EQ(Shape(*release), Shape(*Listing(output))) << c.what;
   }
 }
+
+// A line that the mod put after a member has no sure place in the release:
+// the class's opening line is not its neighbour, and what comes to stand
+// around it there changes as the members go in. Put there, a deeper line
+// of the mod's kept an attribute out that a second graft, with the mod's
+// new member standing between, then put in.
+TEST(MergeDeclarationLines, ALineAfterAMemberIsNotPutAtTheTopOfTheClass) {
+  const std::string a = Class("");
+  const std::string b = Class("  .field int32 g\n   deeper\n  .field int32 h\n  .pack 4\n");
+  Merged merged = Merge(a, b, a);
+  EXPECT_EQ(merged.output.find("deeper"), std::string::npos) << merged.output;
+  EXPECT_EQ(merged.output.find(".pack"), std::string::npos) << merged.output;
+  // The field after the deeper line has no sure neighbour either.
+  EXPECT_EQ(merged.log, added + "deeper\r\n" + added + ".pack 4\r\nFAIL: Field X.h couldn't be spliced!\r\n");
+  EXPECT_EQ(merged.failed, 3);
+  EXPECT_EQ(Merge(a, b, merged.output).output, merged.output);
+}
