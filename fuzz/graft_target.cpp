@@ -41,7 +41,6 @@
 #include "load/load_listings.h"
 #include "listing/class_chunk.h"
 #include "load/load_document.h"
-#include "load/mod_line_ends.h"
 #include "listing/method_chunk.h"
 #include "listing/read_error.h"
 #include "listing/read_file.h"
@@ -140,7 +139,6 @@ Outcome GraftInMemory(const Listings& listings) {
     a = ParseListingFile(ScratchFolder() + "/a.il", ByteBuffer(listings.a));
     b = ParseListingFile(ScratchFolder() + "/b.il", ByteBuffer(listings.b));
     c = ParseListingFile(ScratchFolder() + "/c.il", ByteBuffer(listings.c));
-    ReadModInLineEndsOfTheOriginal(*a, b);
   } catch (const ReadError& error) {
     outcome.fatal = error.message;
     return outcome;
@@ -350,7 +348,6 @@ void CheckBodyMerges(const Listings& listings, const Outcome& plain) {
   auto a = ParseListingFile("a.il", ByteBuffer(listings.a));
   auto b = ParseListingFile("b.il", ByteBuffer(listings.b));
   auto c = ParseListingFile("c.il", ByteBuffer(listings.c));
-  ReadModInLineEndsOfTheOriginal(*a, b);
   for (const Chunk* n = b->first; n; n = n->next) {
     if (n->Kind() != ChunkKind::Class) continue;
     const auto& mod = static_cast<const ClassChunk&>(*n);

@@ -16,11 +16,9 @@ class DocumentChunk : public ContainerChunk {
       : path(std::move(path)), contents_(std::move(contents)) {}
 
   std::string path;
-  // The listing file's lines ended mostly in LF alone; contents() holds its
-  // conversion to CR LF, and what is written for it gets LF line ends back.
+  // The listing file's lines ended mostly in LF alone, and what is written
+  // for it gets LF line ends back. contents() ends every line in CR LF.
   bool lfLineEnds = false;
-  // How many lines of contents() end in LF alone, as counted when it was read.
-  size_t lfAloneLines = 0;
   std::string_view contents() const { return contents_.view(); }
 
   ChunkKind Kind() const override { return ChunkKind::Document; }

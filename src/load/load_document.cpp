@@ -36,11 +36,16 @@ std::unique_ptr<DocumentChunk> ParseListingFile(std::string path, ByteBuffer con
   CountedParts counted = CountLineEndsInParts(contents.view(), PartsFor(contents.size(), kLeastPartBytes));
   LineEnds ends = counted.Total();
   if (auto refusal = RefusalOfNonListing(path, contents.view(), ends)) throw ReadError{*refusal};
-  // The file's own bytes are let go as soon as they are converted.
-  if (ends.MostlyLf()) contents = WithCrlfLineEnds(contents, counted);
+  // Every listing is read with CR LF line ends, whatever kind its lines end
+  // in: an LF listing, a CR LF listing with a few lines from an editor that
+  // writes LF, and one with a few lines from a disassembler that writes CR
+  // LF all give the chunks of the same listing in CR LF. So lines compare
+  // equal whatever their line ends, and the output, written in one kind of
+  // line end, reads back as it was written. The file's own bytes are let go
+  // as soon as they are converted.
+  if (ends.lfAlone() != 0) contents = WithCrlfLineEnds(contents, counted);
   auto document = ParseDocument(std::move(path), std::move(contents));
   document->lfLineEnds = ends.MostlyLf();
-  document->lfAloneLines = ends.MostlyLf() ? 0 : ends.lfAlone();
   return document;
 }
 

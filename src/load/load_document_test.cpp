@@ -38,14 +38,17 @@ TEST(ParseListingFile, ReadsAnLfListingAsItsCrlfConversion) {
   }
 }
 
-TEST(ParseListingFile, ReadsACrlfListingWithSomeLfLinesByteForByte) {
-  std::string text = CrlfConversion(kListing);
-  // Two lines of the class end in LF alone.
+// Lines that an editor ended in LF alone compare as the same lines in CR LF,
+// and the listing is written in one kind of line end, so that its output
+// reads back as it was written.
+TEST(ParseListingFile, ReadsACrlfListingWithSomeLfLinesAsItsCrlfConversion) {
+  std::string crlf = CrlfConversion(kListing);
+  std::string text = crlf;
   text.replace(text.find("{\r\n  .method"), 3, "{\n");
   text.replace(text.find("ret\r\n"), 5, "ret\n");
   auto document = ParseListingFile("crlf.il", ByteBuffer(text));
   EXPECT_FALSE(document->lfLineEnds);
-  EXPECT_EQ(Written(*document), text);
+  EXPECT_EQ(Written(*document), crlf);
 }
 
 TEST(ParseListingFile, RefusesACompiledAssembly) {

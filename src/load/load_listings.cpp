@@ -5,7 +5,6 @@
 
 #include "chunks/side_by_side.h"
 #include "load/load_document.h"
-#include "load/mod_line_ends.h"
 
 namespace {
 
@@ -34,6 +33,5 @@ LoadedListings LoadListings(const std::string& originalPath, const std::string& 
     if (options.reading) options.reading(*paths[i]);
     if (errors[i]) std::rethrow_exception(errors[i]);
   }
-  ReadModInLineEndsOfTheOriginal(*documents[0], documents[1]);
   return {std::move(documents[0]), std::move(documents[1]), std::move(documents[2])};
 }

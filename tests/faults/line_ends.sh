@@ -55,27 +55,34 @@ for listings in member_collisions new_members new_member_after_plain_line nested
 done
 
 # A CRLF listing whose empty lines and instruction lines end in LF alone is
-# read byte for byte: as all three listings, it comes out unchanged, those
-# lines included.
+# read as its CRLF conversion: as all three listings, it comes out as that
+# conversion, every line ending in CR LF.
 begin "CRLF listing with some LF lines"
 for name in a b c; do sed '/IL_\|^\r$/s/\r$//' "$fixtures/small.il" > "$run/$name.il"; done
 graft a.il b.il c.il out.il
 expect_status 0
-expect_same "$run/c.il" "$run/out.il"
+expect_same "$fixtures/small.il" "$run/out.il"
 
-# A mod whose changed lines the modder's editor ended in LF alone, for a
-# CRLF original and release: the output ends every line in CR LF, and a
-# second graft over it changes nothing.
-begin "mod with some LF lines over a CRLF release"
-cp "$fixtures/small.il" "$run/a.il"
-cp "$fixtures/small.il" "$run/c.il"
-sed '/IL_\|^\r$/s/\r$//' "$fixtures/small_mod.il" > "$run/b.il"
-graft a.il b.il c.il out.il
-expect_status 0
-grep -q $'[^\r]$' "$run/out.il" && fail "the output has lines that end in LF alone"
-cp "$run/out.il" "$run/first.il"
-graft a.il b.il first.il second.il
-expect_status 0
-expect_same "$run/out.il" "$run/second.il"
+# A mod whose changed lines the modder's editor ended in LF alone, over an
+# original and a release that are CRLF or have LF lines of their own
+# elsewhere: the output ends every line in CR LF, and a second graft over it
+# changes nothing.
+for original_lf in none empty_lines; do
+  begin "mod with some LF lines over a CRLF original with LF lines: $original_lf"
+  if [ $original_lf = none ]; then
+    cp "$fixtures/small.il" "$run/a.il"
+  else
+    sed '/^\r$/s/\r$//' "$fixtures/small.il" > "$run/a.il"
+  fi
+  cp "$run/a.il" "$run/c.il"
+  sed '/IL_/s/\r$//' "$fixtures/small_mod.il" > "$run/b.il"
+  graft a.il b.il c.il out.il
+  expect_status 0
+  grep -qv $'\r$' "$run/out.il" && fail "the output has lines that end in LF alone"
+  cp "$run/out.il" "$run/first.il"
+  graft a.il b.il first.il second.il
+  expect_status 0
+  expect_same "$run/out.il" "$run/second.il"
+done
 
 finish
