@@ -41,21 +41,3 @@ bool AllClassesClosed(const ContainerChunk& container) {
   return true;
 }
 
-// The first chunk of the container with this chunk's identity.
-static const Chunk* FirstOfIdentity(const ContainerChunk& container, const Chunk& chunk) {
-  if (container.Kind() == ChunkKind::Class) return static_cast<const ClassChunk&>(container).FindChild(chunk);
-  auto& document = static_cast<const DocumentChunk&>(container);
-  if (chunk.Kind() == ChunkKind::AssemblyRef) {
-    return document.FindReference(static_cast<const AssemblyRefChunk&>(chunk));
-  }
-  return document.FindClass(static_cast<const ClassChunk&>(chunk));
-}
-
-bool HasTwinMembers(const ContainerChunk& container) {
-  for (const Chunk* chunk = container.first; chunk; chunk = chunk->next) {
-    if (!IsMember(chunk->Kind()) && chunk->Kind() != ChunkKind::AssemblyRef) continue;
-    if (FirstOfIdentity(container, *chunk) != chunk) return true;
-    if (chunk->Kind() == ChunkKind::Class && HasTwinMembers(static_cast<const ContainerChunk&>(*chunk))) return true;
-  }
-  return false;
-}

@@ -20,10 +20,3 @@ std::string DescribeTree(const ContainerChunk& container);
 // end inside a class body; such a class takes whatever is spliced after its
 // last child, so a tree with one does not read back into the same shape.
 bool AllClassesClosed(const ContainerChunk& container);
-
-// Whether a class holds two members of one identity, or the document two
-// top-level classes or two assembly references of one name. The merge finds
-// a new member's place by the identity of the one before it, so with such
-// twins a member that the first graft could not place may find the other
-// twin's copy in a second graft.
-bool HasTwinMembers(const ContainerChunk& container);

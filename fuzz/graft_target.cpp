@@ -96,7 +96,6 @@ struct Outcome {
   // Whether the output, read as the command reads it, gives the tree it was
   // written from.
   bool readsBack = false;
-  bool modHasTwins = false;
 };
 
 std::string WithLfLineEnds(std::string_view text) {
@@ -143,7 +142,6 @@ Outcome GraftInMemory(const Listings& listings) {
     outcome.fatal = error.message;
     return outcome;
   }
-  outcome.modHasTwins = HasTwinMembers(*b);
   Report report;
   GraftDocuments(*a, *b, *c, report, {});
   std::string crlfOutput = WriteListing(*c);
@@ -273,10 +271,9 @@ void CheckReadingSideBySide(const Listings& listings, const Outcome& expected) {
 
 // The mod grafted onto its own graft's output: everything it changes is there
 // already or failed before, so the output stays as it is. Only for outputs
-// that read back as they were meant (one with an unclosed class does not),
-// and for mods without twin members.
+// that read back as they were meant (one with an unclosed class does not).
 void CheckSecondRun(const Listings& listings, const Outcome& first) {
-  if (!first.readsBack || first.modHasTwins) return;
+  if (!first.readsBack) return;
   Outcome second = GraftInMemory({listings.a, listings.b, first.output});
   if (second.output != first.output) FuzzFail("a second graft over the output changed it", second.output);
 }

@@ -86,22 +86,46 @@ std::unique_ptr<Chunk> ContainerChunk::Unlink(Chunk& child) {
   return std::unique_ptr<Chunk>(&child);
 }
 
-Chunk* ContainerChunk::FindFirst(const Chunk& query, MatchTest matches) const {
+template <typename Visit>
+void ContainerChunk::VisitMatches(const Chunk& query, MatchTest matches, Visit visit) const {
   auto lookupHash = query.LookupHash();
-  if (!lookupHash) return nullptr;
+  if (!lookupHash) return;
   ChunkKind kind = query.Kind();
   // A short list is scanned, and answers as the index would: a child whose
   // lookup hash is not the query's is no match, so that a lookup hash that
   // disagrees with the match test fails in lists of any length.
   if (count_ < kIndexThreshold) {
     for (Chunk* child = first; child; child = child->next) {
-      if (child->Kind() == kind && matches(*child, query) && child->LookupHash() == lookupHash) return child;
+      if (child->Kind() == kind && matches(*child, query) && child->LookupHash() == lookupHash && !visit(child)) return;
     }
-    return nullptr;
+    return;
   }
   if (!index_) index_ = std::make_unique<ChildIndex>(first);
   for (const ChildIndex::Entry& candidate : index_->Candidates(kind, *lookupHash)) {
-    if (candidate.chunk->Kind() == kind && matches(*candidate.chunk, query)) return candidate.chunk;
+    if (candidate.chunk->Kind() == kind && matches(*candidate.chunk, query) && !visit(candidate.chunk)) return;
   }
-  return nullptr;
+}
+
+Chunk* ContainerChunk::FindFirst(const Chunk& query, MatchTest matches) const {
+  Chunk* found = nullptr;
+  VisitMatches(query, matches, [&](Chunk* child) {
+    found = child;
+    return false;
+  });
+  return found;
+}
+
+std::vector<Chunk*> ContainerChunk::FindAll(const Chunk& query, MatchTest matches) const {
+  std::vector<Chunk*> found;
+  VisitMatches(query, matches, [&](Chunk* child) {
+    found.push_back(child);
+    return true;
+  });
+  return found;
+}
+
+bool ContainerChunk::MatchesMoreThanOne(const Chunk& query, MatchTest matches) const {
+  int found = 0;
+  VisitMatches(query, matches, [&](Chunk*) { return ++found < 2; });
+  return found > 1;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "chunks/child_index.h"
 #include "chunks/chunk.h"
@@ -30,8 +31,16 @@ class ContainerChunk : public Chunk {
   // the query has no lookup key.
   using MatchTest = bool (*)(const Chunk& child, const Chunk& query);
   Chunk* FindFirst(const Chunk& query, MatchTest matches) const;
+  // Every child that FindFirst could answer, in list order.
+  std::vector<Chunk*> FindAll(const Chunk& query, MatchTest matches) const;
+  // Whether more than one child matches: the query has twins here.
+  bool MatchesMoreThanOne(const Chunk& query, MatchTest matches) const;
 
  private:
+  // Calls `visit` with each matching child in list order until it answers false.
+  template <typename Visit>
+  void VisitMatches(const Chunk& query, MatchTest matches, Visit visit) const;
+
   size_t count_ = 0;
   // Built by the first lookup that needs it and dropped when the list changes
   // in a way it cannot follow; most containers never need one.

@@ -14,6 +14,14 @@ bool SameReference(const Chunk& child, const Chunk& query) {
   return static_cast<const AssemblyRefChunk&>(child).SameIdentity(
       static_cast<const AssemblyRefChunk&>(query));
 }
+
+// The match test for a top-level chunk of this kind, or null.
+ContainerChunk::MatchTest TopLevelMatch(const Chunk& other) {
+  if (other.parent && other.parent->Kind() != ChunkKind::Document) return nullptr;
+  if (other.Kind() == ChunkKind::Class) return SameClass;
+  if (other.Kind() == ChunkKind::AssemblyRef) return SameReference;
+  return nullptr;
+}
 }  // namespace
 
 ClassChunk* DocumentChunk::FindClass(const ClassChunk& other) const {
@@ -33,4 +41,14 @@ ClassChunk* DocumentChunk::FindClass(const ClassChunk& other) const {
 
 AssemblyRefChunk* DocumentChunk::FindReference(const AssemblyRefChunk& other) const {
   return static_cast<AssemblyRefChunk*>(FindFirst(other, SameReference));
+}
+
+std::vector<Chunk*> DocumentChunk::FindTwins(const Chunk& other) const {
+  MatchTest matches = TopLevelMatch(other);
+  return matches ? FindAll(other, matches) : std::vector<Chunk*>{};
+}
+
+bool DocumentChunk::HoldsTwinsOf(const Chunk& other) const {
+  MatchTest matches = TopLevelMatch(other);
+  return matches && MatchesMoreThanOne(other, matches);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "chunks/byte_buffer.h"
 #include "chunks/container_chunk.h"
@@ -29,6 +30,11 @@ class DocumentChunk : public ContainerChunk {
   ClassChunk* FindClass(const ClassChunk& other) const;
   // The top-level reference of this document with the other's name, or null.
   AssemblyRefChunk* FindReference(const AssemblyRefChunk& other) const;
+  // Every top-level class or reference of this document of the identity of
+  // another document's top-level one, in list order: more than one where
+  // this document holds twins of it.
+  std::vector<Chunk*> FindTwins(const Chunk& other) const;
+  bool HoldsTwinsOf(const Chunk& other) const;
 
  private:
   ByteBuffer contents_;

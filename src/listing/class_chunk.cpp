@@ -145,13 +145,8 @@ bool ClassChunk::SameIdentity(const ClassChunk& other) const {
 
 Chunk* ClassChunk::FindChild(const Chunk& other) const {
   if (other.Depth() != Depth() + 1) return nullptr;
+  if (IsMember(other.Kind())) return FindFirst(other, SameMemberIdentity);
   switch (other.Kind()) {
-    case ChunkKind::Class:
-    case ChunkKind::Method:
-    case ChunkKind::Field:
-    case ChunkKind::Property:
-    case ChunkKind::Event:
-      return FindFirst(other, SameMemberIdentity);
     case ChunkKind::Line:
     case ChunkKind::Comment:
     case ChunkKind::OpenBrace:
@@ -160,4 +155,13 @@ Chunk* ClassChunk::FindChild(const Chunk& other) const {
     default:
       return nullptr;
   }
+}
+
+std::vector<Chunk*> ClassChunk::FindTwins(const Chunk& other) const {
+  if (other.Depth() != Depth() + 1 || !IsMember(other.Kind())) return {};
+  return FindAll(other, SameMemberIdentity);
+}
+
+bool ClassChunk::HoldsTwinsOf(const Chunk& other) const {
+  return other.Depth() == Depth() + 1 && IsMember(other.Kind()) && MatchesMoreThanOne(other, SameMemberIdentity);
 }

@@ -39,6 +39,11 @@ class ClassChunk : public ContainerChunk {
   // another listing: by identity for classes and members, by text for
   // plain lines, comments and braces.
   Chunk* FindChild(const Chunk& other) const;
+  // Every child of a class's or member's identity, in list order: more than
+  // one where this class holds twins of it (an obfuscated class may declare
+  // several fields of one name).
+  std::vector<Chunk*> FindTwins(const Chunk& other) const;
+  bool HoldsTwinsOf(const Chunk& other) const;
 
  private:
   void ParseHeader(LineReader& in);

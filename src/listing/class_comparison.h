@@ -15,5 +15,8 @@ class ClassComparison {
   bool Equals(const ClassChunk& self, const ClassChunk* other);
 
  private:
+  bool MemberEquals(const Chunk& child, const Chunk& found);
+  bool MemberFoundEqual(const ClassChunk& self, const Chunk& child, const ClassChunk& other);
+
   std::map<std::pair<const ClassChunk*, const ClassChunk*>, bool> answers_;
 };

@@ -17,6 +17,7 @@
 #include "merge/merge_bodies.h"
 #include "merge/merge_declaration_lines.h"
 #include "merge/splice.h"
+#include "merge/twins.h"
 #include "merge/withheld_users.h"
 
 namespace {
@@ -228,6 +229,43 @@ void MergeNestedClass(const ClassChunk* a, ClassChunk& b, ClassChunk& n, ClassCh
   MergeClass(original, n, release, report, comparison, options);
 }
 
+// Whether two members of one kind are equal, as their kind's merge compares
+// them; `releaseHasModsChange` as a release's member already holding the
+// mod's change (a method's maxstack raised).
+bool SameMember(const Chunk& x, const Chunk& y, bool releaseHasModsChange, ClassComparison& comparison,
+                const MergeOptions& options) {
+  switch (x.Kind()) {
+    case ChunkKind::Class:
+      return comparison.EqualsMutual(static_cast<const ClassChunk&>(x), static_cast<const ClassChunk&>(y));
+    case ChunkKind::Method: {
+      const auto& release = static_cast<const MethodChunk&>(x);
+      const auto& mod = static_cast<const MethodChunk&>(y);
+      return releaseHasModsChange ? HasModsChange(release, mod, options) : Same(release, mod, options);
+    }
+    case ChunkKind::Field:
+      return Same(static_cast<const FieldChunk&>(x), static_cast<const FieldChunk&>(y), options);
+    case ChunkKind::Property:
+      return Same(static_cast<const PropertyChunk&>(x), static_cast<const PropertyChunk&>(y), options);
+    case ChunkKind::Event:
+      return Same(static_cast<const EventChunk&>(x), static_cast<const EventChunk&>(y), options);
+    default:
+      return false;
+  }
+}
+
+// A member with twins in the original, the mod or the release is merged with
+// them as one group (MergeTwins).
+bool MergedAsTwins(const ClassChunk* a, const ClassChunk& b, const Chunk& n, ClassChunk* c, Report& report,
+                   ClassComparison& comparison, const MergeOptions& options) {
+  if (!b.HoldsTwinsOf(n) && !(a && a->HoldsTwinsOf(n)) && !(c && c->HoldsTwinsOf(n))) return false;
+  Twins twins{a ? a->FindTwins(n) : std::vector<Chunk*>{}, b.FindTwins(n), c ? c->FindTwins(n) : std::vector<Chunk*>{}};
+  MergeTwins(
+      twins, n, MemberLabel(n), report,
+      [&](const Chunk& x, const Chunk& y) { return SameMember(x, y, false, comparison, options); },
+      [&](const Chunk& x, const Chunk& y) { return SameMember(x, y, true, comparison, options); });
+  return true;
+}
+
 }  // namespace
 
 void MergeClass(const ClassChunk* a, ClassChunk& b, ClassChunk* c, Report& report, ClassComparison& comparison,
@@ -235,6 +273,7 @@ void MergeClass(const ClassChunk* a, ClassChunk& b, ClassChunk* c, Report& repor
   if (a) MergeHeader(*a, b, c, report);
   MergeClassLines(a, b, c, report);
   for (Chunk* n = b.first; n; n = n->next) {
+    if (IsMember(n->Kind()) && MergedAsTwins(a, b, *n, c, report, comparison, options)) continue;
     switch (n->Kind()) {
       case ChunkKind::Class:
         MergeNestedClass(a, b, static_cast<ClassChunk&>(*n), c, report, comparison, options);

@@ -7,6 +7,7 @@
 #include "merge/carry_new.h"
 #include "merge/compiler_names.h"
 #include "merge/merge_class.h"
+#include "merge/twins.h"
 #include "merge/withheld_users.h"
 #include "merge/merge_declaration_lines.h"
 #include "listing/assembly_ref_chunk.h"
@@ -121,6 +122,26 @@ void MergeClassWithCompilerNames(const ClassChunk* a, ClassChunk& b, ClassChunk*
   clashes.ReportCarried(report);
 }
 
+// Top-level classes or references of one identity, in the original, the
+// mod or the release, are merged as one group (MergeTwins).
+bool MergedAsTwins(const DocumentChunk& a, const DocumentChunk& b, const Chunk& n, const DocumentChunk& c,
+                   Report& report, ClassComparison& comparison) {
+  if (!b.HoldsTwinsOf(n) && !a.HoldsTwinsOf(n) && !c.HoldsTwinsOf(n)) return false;
+  Twins twins{a.FindTwins(n), b.FindTwins(n), c.FindTwins(n)};
+  auto same = [&](const Chunk& x, const Chunk& y) {
+    if (x.Kind() == ChunkKind::Class) {
+      return comparison.EqualsMutual(static_cast<const ClassChunk&>(x), static_cast<const ClassChunk&>(y));
+    }
+    return static_cast<const AssemblyRefChunk&>(x).bodyText.view() ==
+           static_cast<const AssemblyRefChunk&>(y).bodyText.view();
+  };
+  std::string label = n.Kind() == ChunkKind::Class ? "Class " : "Reference ";
+  label += n.Kind() == ChunkKind::Class ? static_cast<const ClassChunk&>(n).name.view()
+                                        : static_cast<const AssemblyRefChunk&>(n).name.view();
+  MergeTwins(twins, n, label, report, same, same);
+  return true;
+}
+
 }  // namespace
 
 void MergeDocuments(const DocumentChunk& a, DocumentChunk& b, DocumentChunk& c, Report& report,
@@ -132,6 +153,7 @@ void MergeDocuments(const DocumentChunk& a, DocumentChunk& b, DocumentChunk& c, 
   DataCarry data;
   if (options.carryNew) data.Prepare(a, b, c);
   for (Chunk* n = b.first; n; n = n->next) {
+    if (MergedAsTwins(a, b, *n, c, report, comparison)) continue;
     switch (n->Kind()) {
       case ChunkKind::AssemblyRef:
         MergeReference(a, static_cast<const AssemblyRefChunk&>(*n), c, report);

@@ -1,5 +1,7 @@
 #include "merge/splice.h"
 
+#include <vector>
+
 #include "chunks/text_chunks.h"
 #include "listing/assembly_ref_chunk.h"
 #include "listing/columns.h"
@@ -24,6 +26,22 @@ Chunk* SpliceAfterAnchor(const Chunk& n, ContainerChunk& c, AnchorSearch search,
   return nullptr;
 }
 
+// A predecessor with twins (chunks of its identity) in the mod's list or
+// the release's is an anchor only as the k-th of as many twins in each;
+// otherwise which of the release's twins it stands for is unknown.
+template <typename List>
+Chunk* AmongTwins(const List& c, const Chunk& p, Chunk* firstOfIdentity) {
+  if (!firstOfIdentity || !p.parent) return firstOfIdentity;
+  const auto& mod = static_cast<const List&>(*p.parent);
+  if (!mod.HoldsTwinsOf(p) && !c.HoldsTwinsOf(p)) return firstOfIdentity;
+  std::vector<Chunk*> mine = mod.FindTwins(p), theirs = c.FindTwins(p);
+  if (mine.size() != theirs.size()) return nullptr;
+  for (size_t i = 0; i < mine.size(); ++i) {
+    if (mine[i] == &p) return theirs[i];
+  }
+  return nullptr;
+}
+
 bool SameLineText(const Chunk& child, const Chunk& query) {
   return static_cast<const LineChunk&>(child).Equals(query);
 }
@@ -33,9 +51,9 @@ bool SameLineText(const Chunk& child, const Chunk& query) {
 Chunk* TopLevelCounterpart(const DocumentChunk& c, const Chunk& p) {
   switch (p.Kind()) {
     case ChunkKind::Class:
-      return c.FindClass(static_cast<const ClassChunk&>(p));
+      return AmongTwins(c, p, c.FindClass(static_cast<const ClassChunk&>(p)));
     case ChunkKind::AssemblyRef:
-      return c.FindReference(static_cast<const AssemblyRefChunk&>(p));
+      return AmongTwins(c, p, c.FindReference(static_cast<const AssemblyRefChunk&>(p)));
     case ChunkKind::Line:
     case ChunkKind::Comment:
       return c.FindFirst(p, SameLineText);
@@ -64,7 +82,7 @@ Chunk* PastAttributeLines(Chunk& anchor) {
 
 Chunk* Splice(const Chunk& n, ClassChunk& c, AnchorSearch search) {
   return SpliceAfterAnchor(n, c, search, [&c](const Chunk& p) {
-    Chunk* anchor = c.FindChild(p);
+    Chunk* anchor = IsMember(p.Kind()) ? AmongTwins(c, p, c.FindChild(p)) : c.FindChild(p);
     return anchor ? PastAttributeLines(*anchor) : nullptr;
   });
 }
