@@ -45,9 +45,12 @@ TEST(EventChunk, ParsesAndRebuildsBracesAndClosingLine) {
     auto parsed = WithMembers(Crlf(c.read));
     EXPECT_EQ(Written(TheEvent(*parsed)), Crlf(c.written)) << c.read;
   }
-  // A keyword directly followed by LF keeps that line end.
+  // A keyword directly followed by its line end keeps it, and no space is
+  // put before it.
   auto bare = WithMembers("  .event\n  E a\n  {\n  }\n");
-  EXPECT_EQ(Written(TheEvent(*bare)), "  .event \n  E a\n  {\r\n  }\r\n");
+  EXPECT_EQ(Written(TheEvent(*bare)), "  .event\n  E a\n  {\r\n  }\r\n");
+  auto bareCrlf = WithMembers(Crlf("  .event\n  E a\n  {\n  }\n"));
+  EXPECT_EQ(Written(TheEvent(*bareCrlf)), Crlf("  .event\n  E a\n  {\n  }\n"));
 }
 
 TEST(EventChunk, FoundBySignatureAndComparedLikeAProperty) {

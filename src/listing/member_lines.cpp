@@ -6,10 +6,17 @@
 Text ReadSignature(LineReader& in, std::string_view header, size_t skip, size_t column,
                    const char* endOfInput) {
   std::string_view start = RestFrom(header, skip);
-  // A keyword followed directly by LF: keep that line end, or the rebuilt
-  // "{" line would join the header line. An empty start still points into
-  // the buffer, so the lines after it join the view.
-  if (start.empty()) start = header.ends_with('\n') ? header.substr(header.size() - 1) : header.substr(header.size());
+  // A keyword followed directly by its line end (CR LF or LF): the signature
+  // begins with that line end, which WriteOpening puts straight after the
+  // keyword, so that the line is written as it was read and the rebuilt "{"
+  // line does not join it. An empty start still points into the buffer, so
+  // the lines after it join the view.
+  size_t afterKeyword = skip - 1;
+  if (afterKeyword < header.size() && (header[afterKeyword] == '\r' || header[afterKeyword] == '\n')) {
+    start = header.substr(afterKeyword);
+  } else if (start.empty()) {
+    start = header.substr(header.size());
+  }
   Text signature = Text::View(start);
   while (true) {
     auto line = in.ReadLine();
@@ -28,7 +35,7 @@ Text EndNameOf(std::string_view closingLine, std::string_view marker) {
 void WriteOpening(OutputBuffer& out, int depth, std::string_view keyword, const Text& signature) {
   WriteIndent(out, depth);
   out.Put(keyword);
-  out.Put(' ');
+  if (!signature.view().starts_with('\r') && !signature.view().starts_with('\n')) out.Put(' ');
   out.Put(signature.view());
   WriteIndent(out, depth);
   out.Put("{\r\n");

@@ -154,16 +154,18 @@ TEST(MethodChunk, OnlyTheFirstLineThatBeginsWithAMarkerAndANumberIsTaken) {
   EXPECT_EQ(Written(m), read);
 }
 
+// A keyword directly followed by its line end (LF, as an editor ends it, or
+// CR LF) is written back as it was read: no space before the line end.
 TEST(MethodChunk, AKeywordDirectlyFollowedByItsLineEndKeepsIt) {
-  std::string read = Crlf(".class public A\n{\n") + "  .method\n" +
-                     Crlf("  {\n  }\n  .field public int32 x\n}\n");
-  std::string written = Written(*Listing(read));
-  EXPECT_EQ(written, Crlf(".class public A\n{\n") + "  .method \n" +
-                         Crlf("  {\n  }\n  .field public int32 x\n}\n"));
-  EXPECT_EQ(Written(*Listing(written)), written);
+  for (std::string lineEnd : {"\n", "\r\n"}) {
+    std::string read = Crlf(".class public A\n{\n") + "  .method" + lineEnd +
+                       Crlf("  {\n  }\n  .field public int32 x\n}\n");
+    EXPECT_EQ(Written(*Listing(read)), read);
 
-  auto property = Listing(Crlf(".class A\n{\n") + "  .property\n" + Crlf("  {\n  }\n}\n"));
-  EXPECT_EQ(Written(ChildAs<PropertyChunk>(ChildAs<ClassChunk>(*property, 0), 1)), "  .property \n" + Crlf("  {\n  }\n"));
+    std::string property = Crlf(".class A\n{\n") + "  .property" + lineEnd + Crlf("  {\n  }\n}\n");
+    EXPECT_EQ(Written(ChildAs<PropertyChunk>(ChildAs<ClassChunk>(*Listing(property), 0), 1)),
+              "  .property" + lineEnd + Crlf("  {\n  }\n"));
+  }
 }
 
 TEST(MethodChunk, EqualsComparesNumbersSignatureAndBodyExactly) {
