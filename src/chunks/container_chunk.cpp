@@ -1,5 +1,8 @@
 #include "chunks/container_chunk.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 // Lists this short are scanned; an index does not pay for itself.
 constexpr size_t kIndexThreshold = 16;
@@ -16,7 +19,7 @@ void ContainerChunk::Clear() {
   }
   first = last = nullptr;
   count_ = 0;
-  index_.reset();
+  Changed();
 }
 
 void ContainerChunk::Write(OutputBuffer& out) const {
@@ -38,7 +41,7 @@ void ContainerChunk::Append(std::unique_ptr<Chunk> owned) {
   }
   last = child;
   ++count_;
-  index_.reset();
+  Changed();
 }
 
 void ContainerChunk::InsertAfter(Chunk& anchor, std::unique_ptr<Chunk> owned) {
@@ -53,7 +56,7 @@ void ContainerChunk::InsertAfter(Chunk& anchor, std::unique_ptr<Chunk> owned) {
   }
   anchor.next = child;
   ++count_;
-  if (index_ && !index_->AddInserted(*child)) index_.reset();
+  NoteInserted(*child);
 }
 
 void ContainerChunk::InsertBefore(Chunk& anchor, std::unique_ptr<Chunk> owned) {
@@ -65,7 +68,7 @@ void ContainerChunk::InsertBefore(Chunk& anchor, std::unique_ptr<Chunk> owned) {
   anchor.prev = child;
   first = child;
   ++count_;
-  if (index_ && !index_->AddInserted(*child)) index_.reset();
+  NoteInserted(*child);
 }
 
 std::unique_ptr<Chunk> ContainerChunk::Unlink(Chunk& child) {
@@ -82,8 +85,36 @@ std::unique_ptr<Chunk> ContainerChunk::Unlink(Chunk& child) {
   child.prev = child.next = nullptr;
   child.parent = nullptr;
   --count_;
-  index_.reset();
+  Changed();
   return std::unique_ptr<Chunk>(&child);
+}
+
+void ContainerChunk::Changed() {
+  index_.reset();
+  twins_ = TwinsKnown::Unknown;
+}
+
+// The index takes a chunk of a new lookup hash as it is; that one is no twin.
+void ContainerChunk::NoteInserted(Chunk& child) {
+  bool newHash = index_ && index_->AddInserted(child);
+  if (!newHash) Changed();
+}
+
+namespace {
+bool CountsForTwins(ChunkKind kind) { return IsMember(kind) || kind == ChunkKind::AssemblyRef; }
+}  // namespace
+
+bool ContainerChunk::MayHoldTwins() const {
+  if (twins_ == TwinsKnown::Unknown) {
+    std::vector<std::pair<ChunkKind, uint64_t>> keys;
+    for (const Chunk* child = first; child; child = child->next) {
+      if (!CountsForTwins(child->Kind())) continue;
+      if (auto lookupHash = child->LookupHash()) keys.emplace_back(child->Kind(), *lookupHash);
+    }
+    std::sort(keys.begin(), keys.end());
+    twins_ = std::adjacent_find(keys.begin(), keys.end()) == keys.end() ? TwinsKnown::None : TwinsKnown::Maybe;
+  }
+  return twins_ == TwinsKnown::Maybe;
 }
 
 template <typename Visit>

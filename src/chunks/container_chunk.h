@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -35,13 +36,23 @@ class ContainerChunk : public Chunk {
   std::vector<Chunk*> FindAll(const Chunk& query, MatchTest matches) const;
   // Whether more than one child matches: the query has twins here.
   bool MatchesMoreThanOne(const Chunk& query, MatchTest matches) const;
+  // Whether two members (or references) of this list share a kind and lookup
+  // key, as twins do; false for nearly every list, which then needs no
+  // search for twins. Worked out once until the list changes.
+  bool MayHoldTwins() const;
 
  private:
   // Calls `visit` with each matching child in list order until it answers false.
   template <typename Visit>
   void VisitMatches(const Chunk& query, MatchTest matches, Visit visit) const;
 
+  // The list changed: what was worked out about it no longer holds.
+  void Changed();
+  void NoteInserted(Chunk& child);
+
   size_t count_ = 0;
+  enum class TwinsKnown : uint8_t { Unknown, None, Maybe };
+  mutable TwinsKnown twins_ = TwinsKnown::Unknown;
   // Built by the first lookup that needs it and dropped when the list changes
   // in a way it cannot follow; most containers never need one.
   mutable std::unique_ptr<ChildIndex> index_;

@@ -49,6 +49,7 @@ std::vector<Chunk*> DocumentChunk::FindTwins(const Chunk& other) const {
 }
 
 bool DocumentChunk::HoldsTwinsOf(const Chunk& other) const {
+  if (!MayHoldTwins()) return false;
   MatchTest matches = TopLevelMatch(other);
   return matches && MatchesMoreThanOne(other, matches);
 }

@@ -163,5 +163,6 @@ std::vector<Chunk*> ClassChunk::FindTwins(const Chunk& other) const {
 }
 
 bool ClassChunk::HoldsTwinsOf(const Chunk& other) const {
-  return other.Depth() == Depth() + 1 && IsMember(other.Kind()) && MatchesMoreThanOne(other, SameMemberIdentity);
+  return MayHoldTwins() && IsMember(other.Kind()) && other.Depth() == Depth() + 1 &&
+         MatchesMoreThanOne(other, SameMemberIdentity);
 }
