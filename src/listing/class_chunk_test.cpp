@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "chunks/text_chunks.h"
+#include "listing/copy_chunk.h"
 #include "listing/line_reader.h"
 #include "listing/method_chunk.h"
 #include "listing/read_error.h"
@@ -203,4 +204,26 @@ TEST(ClassChunk, OnlyClassesReadFromTheSameBytesAreTheSameBytes) {
   ClassChunk built;
   ClassChunk alsoBuilt;
   EXPECT_FALSE(built.ReadFromSameBytes(alsoBuilt));
+}
+
+// Twins are found in short (scanned) and long (indexed) classes, and what the
+// class knows about them follows inserts and removals.
+TEST(ClassChunk, FindsTwinsAndFollowsTheListAsItChanges) {
+  for (int padding : {0, 40}) {
+    SCOPED_TRACE(padding);
+    std::string fields;
+    for (int i = 0; i < padding; ++i) fields += "  .field int32 f" + std::to_string(i) + "\n";
+    auto listing = Listing(Crlf(".class public X\n{\n" + fields + "  .field int32 a\n  .field string b\n}\n"));
+    ClassChunk& x = FirstClass(*listing);
+    Chunk* a = x.last->prev->prev;
+    EXPECT_EQ(x.FindChild(*a), a);
+    EXPECT_FALSE(x.HoldsTwinsOf(*a));
+    x.InsertAfter(*x.last->prev, CopyChunk(*a));
+    Chunk* twin = x.last->prev;
+    EXPECT_TRUE(x.HoldsTwinsOf(*a));
+    EXPECT_EQ(x.FindTwins(*a), (std::vector<Chunk*>{a, twin}));
+    x.Unlink(*twin);
+    EXPECT_FALSE(x.HoldsTwinsOf(*a));
+    EXPECT_EQ(x.FindTwins(*a), std::vector<Chunk*>{a});
+  }
 }
