@@ -1,7 +1,9 @@
 #include "merge/merge_declaration_lines.h"
 
 #include <deque>
+#include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "chunks/text_chunks.h"
 #include "listing/columns.h"
@@ -140,9 +142,7 @@ class LineMerge {
   bool Undo(Placement& placement) {
     for (auto it = placement.copies.rbegin(); it != placement.copies.rend(); ++it) {
       DeclarationLines& copy = releases_.back();
-      auto byText = releaseByText_.find(copy.text);
-      if (byText != releaseByText_.end() && byText->second == &copy) releaseByText_.erase(byText);
-      releaseEndingAt_.erase(copy.last);
+      Forget(copy);
       for (Chunk* line = copy.first;;) {
         Chunk* following = line->next;
         bool last = line == copy.last;
@@ -191,11 +191,10 @@ class LineMerge {
     if (!before) return cPlace_.open;
     auto neighbour = modEndingAt_.find(before);
     if (neighbour != modEndingAt_.end()) {
-      auto counterpart = releaseByText_.find(neighbour->second->text);
-      if (counterpart != releaseByText_.end()) {
-        placement.blankLines.emplace_back(counterpart->second->last, counterpart->second->last->blankLines);
-        counterpart->second->last->blankLines = before->blankLines;
-        return counterpart->second->last;
+      if (DeclarationLines* counterpart = FirstOfText(neighbour->second->text)) {
+        placement.blankLines.emplace_back(counterpart->last, counterpart->last->blankLines);
+        counterpart->last->blankLines = before->blankLines;
+        return counterpart->last;
       }
     }
     if (before != b_.open) return nullptr;
@@ -206,12 +205,40 @@ class LineMerge {
     return cPlace_.open;
   }
 
-  // A declaration of the release's list, found by its text from then on
-  // (the first of the same text).
+  // A declaration of the release's list, found by its text from then on.
   void Add(DeclarationLines release) {
     releases_.push_back(std::move(release));
-    releaseByText_.emplace(releases_.back().text, &releases_.back());
+    releasesByText_[releases_.back().text].push_back(&releases_.back());
     releaseEndingAt_[releases_.back().last] = &releases_.back();
+  }
+
+  // A declaration that leaves the release's list, no longer found.
+  void Forget(const DeclarationLines& release) {
+    auto byText = releasesByText_.find(release.text);
+    if (byText != releasesByText_.end()) {
+      std::erase(byText->second, &release);
+      if (byText->second.empty()) releasesByText_.erase(byText);
+    }
+    releaseEndingAt_.erase(release.last);
+  }
+
+  // The first in list order of the release's declarations of this text, as
+  // a second graft reading the output finds it. Copies go in and lines go
+  // out as the groups are placed, so the order in which they were added
+  // says nothing; among several of one text the list is walked.
+  DeclarationLines* FirstOfText(const std::string& text) const {
+    auto found = releasesByText_.find(text);
+    if (found == releasesByText_.end()) return nullptr;
+    const std::vector<DeclarationLines*>& candidates = found->second;
+    if (candidates.size() == 1) return candidates.front();
+    std::unordered_map<const Chunk*, DeclarationLines*> startingAt;
+    for (DeclarationLines* candidate : candidates) startingAt.emplace(candidate->first, candidate);
+    for (const Chunk* chunk = cPlace_.open ? cPlace_.open->next : c_->first; chunk != cPlace_.close;
+         chunk = chunk->next) {
+      auto candidate = startingAt.find(chunk);
+      if (candidate != startingAt.end()) return candidate->second;
+    }
+    return nullptr;
   }
 
   // Copies of the declaration's lines after `anchor`; answers the last, or
@@ -267,9 +294,7 @@ class LineMerge {
 
   // The release's lines unlinked; no later declaration is put after them.
   void Remove(DeclarationLines& release) {
-    auto byText = releaseByText_.find(release.text);
-    if (byText != releaseByText_.end() && byText->second == &release) releaseByText_.erase(byText);
-    releaseEndingAt_.erase(release.last);
+    Forget(release);
     Chunk* above = release.first->prev;
     Chunk* line = release.first;
     while (true) {
@@ -331,7 +356,8 @@ class LineMerge {
   // A deque: the groups point into it while copies are added.
   std::deque<DeclarationLines> releases_;
   std::unordered_map<const Chunk*, const DeclarationLines*> modEndingAt_;
-  std::unordered_map<std::string_view, DeclarationLines*> releaseByText_;
+  // Several where the release holds one declaration more than once.
+  std::unordered_map<std::string, std::vector<DeclarationLines*>> releasesByText_;
   std::unordered_map<const Chunk*, const DeclarationLines*> releaseEndingAt_;
   std::string_view place_;
   Report& report_;

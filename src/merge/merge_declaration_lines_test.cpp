@@ -94,6 +94,11 @@ TEST(MergeDeclarationLines, MergesAClassesLinesThreeWayAsASet) {
        removed + ".pack 4\r\n", "", 0},
       {"removed once the deeper line below it is gone", "  .size 8\n  .pack 4\n\n   deeper\n", "  .size 8\n",
        "  .size 8\n  .pack 4\n\n   deeper\n", "  .size 8\n", "", "", 2},
+      // The mod kept one of two attributes of one constructor; its copy
+      // replaces the release's lines, one of which has its very text, and is
+      // the neighbour that the line after it is found by.
+      {"after the copy of a line that replaced the release's", oldSave + newSave, oldSave + "  .pack 4\n",
+       oldSave + newSave, oldSave + "  .pack 4\n", "", "", 2},
   };
   for (const Case& c : cases) {
     Merged merged = Merge(Class(c.a), Class(c.b), Class(c.c));
