@@ -160,12 +160,27 @@ class LineMerge {
 
   // Whether `below`, standing directly under `above`, reads as a line of the
   // declaration that `above` ends (which owns the attributes below it when
-  // `ownsAttributes`), as FindDeclarationLines reads it.
-  bool Continues(const Chunk& above, bool ownsAttributes, const Chunk* below) const {
-    if (&above == cPlace_.open || above.blankLines != 0 || !IsPlainLine(above)) return false;
+  // `ownsAttributes`), as FindDeclarationLines reads it. With members
+  // between, the empty lines below `above` do not keep the two apart: a
+  // member put in after it brings the mod's.
+  bool Continues(const Chunk& above, bool ownsAttributes, const Chunk* below, bool membersBetween = false) const {
+    if (&above == cPlace_.open || (above.blankLines != 0 && !membersBetween) || !IsPlainLine(above)) return false;
     if (!below || below == cPlace_.close || !IsPlainLine(*below)) return false;
     std::string_view text = static_cast<const LineChunk&>(*below).text.view();
     return ContinuesAttribute(text, cPlace_.column) || (ownsAttributes && KeywordAt(text, ".custom", cPlace_.column));
+  }
+
+  // The first chunk from `chunk` on, down or up, that is not a member. The
+  // member merge of a class comes after this one and puts members in: two
+  // lines standing together here may have a member between them in the
+  // output, where a second graft finds them.
+  static const Chunk* PastMembersBelow(const Chunk* chunk) {
+    while (chunk && IsMember(chunk->Kind())) chunk = chunk->next;
+    return chunk;
+  }
+  static const Chunk* PastMembersAbove(const Chunk* chunk) {
+    while (chunk && IsMember(chunk->Kind())) chunk = chunk->prev;
+    return chunk;
   }
 
   static bool IsPlainLine(const Chunk& chunk) {
@@ -272,7 +287,10 @@ class LineMerge {
   // read as part of the declaration above them: a deeper line, or an
   // attribute below a declaration that would take it for its own. Where
   // some of them stand one directly after another, what stands above the
-  // first of them comes to stand above what follows the last.
+  // first of them comes to stand above what follows the last. Members
+  // between do not count: one that the member merge puts in between the
+  // line above and the lines that go would let a second graft take them
+  // away, and leave the two lines with only members between.
   bool Removable(const Group& release) const {
     std::unordered_map<const Chunk*, const DeclarationLines*> startingAt;
     std::unordered_map<const Chunk*, const DeclarationLines*> endingAt;
@@ -281,15 +299,28 @@ class LineMerge {
       endingAt.emplace(declaration->last, declaration);
     }
     for (const DeclarationLines* declaration : release) {
-      const Chunk* above = declaration->first->prev;
+      const Chunk* above = PastMembersAbove(declaration->first->prev);
       if (!above || endingAt.contains(above)) continue;
-      const Chunk* last = declaration->last;
-      for (auto next = startingAt.find(last->next); next != startingAt.end(); next = startingAt.find(last->next)) {
-        last = next->second->last;
-      }
-      if (Continues(*above, OwnsAttributesBelow(*above), last->next)) return false;
+      bool membersBetween = above != declaration->first->prev;
+      const Chunk* below = BelowRun(*declaration, startingAt, membersBetween);
+      if (Continues(*above, OwnsAttributesBelow(*above), below, membersBetween)) return false;
     }
     return true;
+  }
+
+  // What stands below the run of the group's declarations that `first`
+  // begins, members aside; `membersBetween` set where there are any.
+  static const Chunk* BelowRun(const DeclarationLines& first,
+                               const std::unordered_map<const Chunk*, const DeclarationLines*>& startingAt,
+                               bool& membersBetween) {
+    const Chunk* last = first.last;
+    while (true) {
+      const Chunk* below = PastMembersBelow(last->next);
+      membersBetween = membersBetween || below != last->next;
+      auto next = startingAt.find(below);
+      if (next == startingAt.end()) return below;
+      last = next->second->last;
+    }
   }
 
   // The release's lines unlinked; no later declaration is put after them.

@@ -206,3 +206,38 @@ TEST(MergeDeclarationLines, ALineAfterAMemberIsNotPutAtTheTopOfTheClass) {
   EXPECT_EQ(merged.failed, 3);
   EXPECT_EQ(Merge(a, b, merged.output).output, merged.output);
 }
+
+// The members are merged after the lines, and each new member goes in
+// after its neighbour: where a line was kept out or left in for what stood
+// next to it, a member put in there must not change that, or a second
+// graft, finding the member there, takes another decision.
+TEST(MergeDeclarationLines, TheMembersPutInAfterTheLinesLeaveThemAsASecondGraftFindsThem) {
+  struct Case {
+    const char* what;
+    std::string a, b, c, output, log;
+  } cases[] = {
+      // A deeper line below the opening line would join the attribute; the
+      // mod's field, whose neighbour is a stray brace line, goes in after
+      // the deeper line, not between it and what it continues.
+      {"a member goes past a deeper line", Class(""), Crlf(".class public X\n{\n" + obsolete + "{\n  .field int32 g\n  .field int32 f\n}\n"),
+       Class("   deeper\n"), Class("   deeper\n  .field int32 g\n"), added + obsolete.substr(2, obsolete.size() - 3) + "\r\n"},
+      // Taking ".size" away would bring the deeper line below ".pack"; the
+      // mod's field after ".pack" does not keep them apart in the output
+      // of a second graft that takes ".size" away.
+      {"a member between the line above and the one that goes", Class("  .pack 4\n  .size 8\n\n   deeper\n"),
+       Class("  .pack 4\n  .field int32 g\n\n   deeper\n"), Class("  .pack 4\n  .size 8\n\n   deeper\n"),
+       Class("  .pack 4\n  .field int32 g\n\n  .size 8\n\n   deeper\n"), removed + ".size 8\r\n"},
+      // Nor do the empty lines that the member brings to the line above.
+      {"a member bringing empty lines", Class("  .pack 4\n  .size 8\n\n   deeper\n"),
+       Class("  .pack 4\n\n  .field int32 g\n\n   deeper\n"), Class("  .pack 4\n  .size 8\n\n   deeper\n"),
+       Class("  .pack 4\n\n  .field int32 g\n\n  .size 8\n\n   deeper\n"), removed + ".size 8\r\n"},
+  };
+  for (const Case& c : cases) {
+    Merged merged = Merge(c.a, c.b, c.c);
+    EXPECT_EQ(merged.output, c.output) << c.what;
+    EXPECT_EQ(merged.log, c.log) << c.what;
+    Merged again = Merge(c.a, c.b, merged.output);
+    EXPECT_EQ(again.output, merged.output) << c.what;
+    EXPECT_EQ(again.log, c.log + "WARN: Field X.g already exists in C!\r\n") << c.what;
+  }
+}
