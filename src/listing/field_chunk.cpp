@@ -36,7 +36,26 @@ void FieldChunk::Parse(LineReader& in) {
   }
   name = Text::View(CutAtLineEnd(head.substr(lastSpace + 1)));
   declaration = Text::View(head.substr(0, lastSpace));
+  if (equals != std::string_view::npos) ReadValueLines(in, column, line);
   ReadAttributes(in, column);
+}
+
+// A long value (a "bytearray (...)" of a literal string) runs on over
+// deeper lines directly below the field line; they are the field's, so that
+// a change in them is a change of the field, and the value ends where the
+// last of them does.
+void FieldChunk::ReadValueLines(LineReader& in, size_t column, std::string_view above) {
+  while (true) {
+    size_t start = in.Tell();
+    auto line = in.ReadLine();
+    if (!line || !ContinuesAttribute(*line, column)) {
+      in.Seek(start);
+      return;
+    }
+    initializer.Append(above.substr(CutAtLineEnd(above).size()));
+    initializer.Append(CutAtLineEnd(*line));
+    above = *line;
+  }
 }
 
 // The disassembler writes a field's custom attributes directly below the

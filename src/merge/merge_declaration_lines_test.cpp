@@ -38,6 +38,12 @@ const std::string otherParam =
 const std::string interface = "  .interfaceimpl type IItem\n  .custom instance void NullableAttribute::.ctor(uint8) = ( 01 00 02 00 00 )\n";
 const std::string otherInterface =
     "  .interfaceimpl type IItem\n  .custom instance void NullableAttribute::.ctor(uint8) = ( 01 00 01 00 00 )\n";
+const std::string longValue =
+    "  .field static literal string S = bytearray (30 00 3A 00   // 0.:.\n"
+    "                                                31 00 )         // 1.\n";
+const std::string otherLongValue =
+    "  .field static literal string S = bytearray (30 00 3A 00   // 0.:.\n"
+    "                                                32 00 )         // 2.\n";
 const std::string added = "FAIL: Line added by the mod to class X cannot be patched: ";
 const std::string removed = "FAIL: Line removed by the mod from class X stays in C: ";
 
@@ -97,6 +103,10 @@ TEST(MergeDeclarationLines, MergesAClassesLinesThreeWayAsASet) {
       // The mod kept one of two attributes of one constructor; its copy
       // replaces the release's lines, one of which has its very text, and is
       // the neighbour that the line after it is found by.
+      // The deeper lines of a field's long value are the field's: a change
+      // in them is the field's change, not a line of the class taken away
+      // with the mod's left out.
+      {"a field's value over two lines", longValue, otherLongValue, longValue, otherLongValue, "", "", 1},
       {"after the copy of a line that replaced the release's", oldSave + newSave, oldSave + "  .pack 4\n",
        oldSave + newSave, oldSave + "  .pack 4\n", "", "", 2},
   };
