@@ -138,8 +138,12 @@ class LineMerge {
     std::vector<std::pair<Chunk*, int64_t>> blankLines;
   };
 
-  // Takes back the copies placed and the blank lines moved; answers false.
+  // Takes back the blank lines moved and the copies placed; answers false.
+  // The blank lines first: some were moved on a copy placed before.
   bool Undo(Placement& placement) {
+    for (auto it = placement.blankLines.rbegin(); it != placement.blankLines.rend(); ++it) {
+      it->first->blankLines = it->second;
+    }
     for (auto it = placement.copies.rbegin(); it != placement.copies.rend(); ++it) {
       DeclarationLines& copy = releases_.back();
       Forget(copy);
@@ -151,9 +155,6 @@ class LineMerge {
         line = following;
       }
       releases_.pop_back();
-    }
-    for (auto it = placement.blankLines.rbegin(); it != placement.blankLines.rend(); ++it) {
-      it->first->blankLines = it->second;
     }
     return false;
   }

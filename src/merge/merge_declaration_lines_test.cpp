@@ -13,6 +13,12 @@ std::string Assembly(const std::string& lines) {
   return Crlf(".assembly extern mscorlib\n{\n}\n.assembly Game\n{\n" + lines + "}\n.module Game.exe\n");
 }
 
+int64_t FailLines(const std::string& log) {
+  int64_t count = 0;
+  for (size_t at = log.find("FAIL: "); at != std::string::npos; at = log.find("FAIL: ", at + 1)) ++count;
+  return count;
+}
+
 std::string Record(const std::string& lines) { return Crlf(lines) + std::string(80, '-') + "\r\n"; }
 
 const std::string obsolete = "  .custom instance void [mscorlib]System.ObsoleteAttribute::.ctor() = ( 01 00 00 00 )\n";
@@ -103,6 +109,11 @@ TEST(MergeDeclarationLines, MergesAClassesLinesThreeWayAsASet) {
       // The mod kept one of two attributes of one constructor; its copy
       // replaces the release's lines, one of which has its very text, and is
       // the neighbour that the line after it is found by.
+      // The second attribute of one constructor would be joined by the
+      // deeper line below; the first, placed already, leaves again.
+      {"a group taken back after its first line went in", "", oldSave + "\n" + newSave, "   deeper\n",
+       "   deeper\n", added + oldSave.substr(2, oldSave.size() - 3) + "\r\n" + added +
+       newSave.substr(2, newSave.size() - 3) + "\r\n", Record(oldSave + "\n") + Record(newSave), 0},
       // The deeper lines of a field's long value are the field's: a change
       // in them is the field's change, not a line of the class taken away
       // with the mod's left out.
@@ -116,7 +127,7 @@ TEST(MergeDeclarationLines, MergesAClassesLinesThreeWayAsASet) {
     EXPECT_EQ(merged.log, c.log) << c.what;
     EXPECT_EQ(merged.rejects, c.rejects) << c.what;
     EXPECT_EQ(merged.patched, c.patched) << c.what;
-    EXPECT_EQ(merged.failed, c.log.empty() ? 0 : 1) << c.what;
+    EXPECT_EQ(merged.failed, FailLines(c.log)) << c.what;
     EXPECT_EQ(Merge(Class(c.a), Class(c.b), merged.output).output, merged.output) << c.what;
   }
 }
