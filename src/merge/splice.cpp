@@ -65,11 +65,11 @@ Chunk* TopLevelCounterpart(const DocumentChunk& c, const Chunk& p) {
 // Custom attribute lines right after an anchor belong to what stands before
 // them (after the open brace, to the class): a member put in front of them
 // would take them as its own. A deeper line continues the line above it (an
-// attribute's blob, a field's value over several lines): a member put in
-// front of it would cut it off from that line, and the declaration lines
-// merged before the members, which looked at what stood below them, would
-// find another neighbour there in a second graft. A new member goes after
-// the last of them.
+// attribute's blob; below the open brace, a stray one): a member put in
+// front of it would cut it off from that line, and the declaration lines,
+// merged before the members and kept out where such a line stood below
+// them, would find the member there in a second graft and go in. A new
+// member goes after the last of them.
 Chunk* PastAttributeLines(Chunk& anchor) {
   Chunk* place = &anchor;
   for (Chunk* next = anchor.next; next && next->Kind() == ChunkKind::Line; next = next->next) {
