@@ -161,14 +161,18 @@ class LineMerge {
 
   // Whether `below`, standing directly under `above`, reads as a line of the
   // declaration that `above` ends (which owns the attributes below it when
-  // `ownsAttributes`), as FindDeclarationLines reads it. With members
-  // between, the empty lines below `above` do not keep the two apart: a
-  // member put in after it brings the mod's.
+  // `ownsAttributes`), as FindDeclarationLines reads it, or, below a field,
+  // as one of the field's (FieldChunk takes the attribute lines and the
+  // deeper lines directly below it). With members between, the empty lines
+  // below `above` do not keep the two apart: a member put in after it
+  // brings the mod's.
   bool Continues(const Chunk& above, bool ownsAttributes, const Chunk* below, bool membersBetween = false) const {
-    if (&above == cPlace_.open || (above.blankLines != 0 && !membersBetween) || !IsPlainLine(above)) return false;
+    if (&above == cPlace_.open || (above.blankLines != 0 && !membersBetween)) return false;
     if (!below || below == cPlace_.close || !IsPlainLine(*below)) return false;
     std::string_view text = static_cast<const LineChunk&>(*below).text.view();
-    return ContinuesAttribute(text, cPlace_.column) || (ownsAttributes && KeywordAt(text, ".custom", cPlace_.column));
+    bool attribute = KeywordAt(text, ".custom", cPlace_.column);
+    if (above.Kind() == ChunkKind::Field) return attribute || ContinuesAttribute(text, cPlace_.column);
+    return IsPlainLine(above) && (ContinuesAttribute(text, cPlace_.column) || (ownsAttributes && attribute));
   }
 
   // The first chunk from `chunk` on, down or up, that is not a member. The
@@ -288,10 +292,11 @@ class LineMerge {
   // read as part of the declaration above them: a deeper line, or an
   // attribute below a declaration that would take it for its own. Where
   // some of them stand one directly after another, what stands above the
-  // first of them comes to stand above what follows the last. Members
-  // between do not count: one that the member merge puts in between the
-  // line above and the lines that go would let a second graft take them
-  // away, and leave the two lines with only members between.
+  // first of them comes to stand above what follows the last; a field
+  // there takes an attribute or a deeper line below for its own. Members
+  // between do not count otherwise: one that the member merge puts in
+  // between the line above and the lines that go would let a second graft
+  // take them away, and leave the two lines with only members between.
   bool Removable(const Group& release) const {
     std::unordered_map<const Chunk*, const DeclarationLines*> startingAt;
     std::unordered_map<const Chunk*, const DeclarationLines*> endingAt;
@@ -300,13 +305,28 @@ class LineMerge {
       endingAt.emplace(declaration->last, declaration);
     }
     for (const DeclarationLines* declaration : release) {
-      const Chunk* above = PastMembersAbove(declaration->first->prev);
+      const Chunk* directlyAbove = declaration->first->prev;
+      if (!directlyAbove || endingAt.contains(directlyAbove)) continue;
+      const Chunk* directlyBelow = DirectlyBelowRun(*declaration, startingAt);
+      if (Continues(*directlyAbove, OwnsAttributesBelow(*directlyAbove), directlyBelow)) return false;
+      const Chunk* above = PastMembersAbove(directlyAbove);
       if (!above || endingAt.contains(above)) continue;
-      bool membersBetween = above != declaration->first->prev;
+      bool membersBetween = above != directlyAbove;
       const Chunk* below = BelowRun(*declaration, startingAt, membersBetween);
       if (Continues(*above, OwnsAttributesBelow(*above), below, membersBetween)) return false;
     }
     return true;
+  }
+
+  // What stands directly below the run of the group's declarations, one
+  // directly after another, that `first` begins.
+  static const Chunk* DirectlyBelowRun(const DeclarationLines& first,
+                                       const std::unordered_map<const Chunk*, const DeclarationLines*>& startingAt) {
+    const Chunk* last = first.last;
+    for (auto next = startingAt.find(last->next); next != startingAt.end(); next = startingAt.find(last->next)) {
+      last = next->second->last;
+    }
+    return last->next;
   }
 
   // What stands below the run of the group's declarations that `first`

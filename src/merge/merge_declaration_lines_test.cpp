@@ -104,6 +104,10 @@ TEST(MergeDeclarationLines, MergesAClassesLinesThreeWayAsASet) {
       {"not removed where a deeper line would come below another", "  .size 8\n  .pack 4\n\n   deeper\n",
        "  .size 8\n\n   deeper\n", "  .size 8\n  .pack 4\n\n   deeper\n", "  .size 8\n  .pack 4\n\n   deeper\n",
        removed + ".pack 4\r\n", "", 0},
+      // A field takes the attribute lines directly below it for its own.
+      {"not removed where an attribute would come below a field", "  .field int32 g\n  .pack 4\n" + obsolete,
+       "  .field int32 g\n\n" + obsolete, "  .field int32 g\n  .pack 4\n" + obsolete,
+       "  .field int32 g\n  .pack 4\n" + obsolete, removed + ".pack 4\r\n", "", 0},
       {"removed once the deeper line below it is gone", "  .size 8\n  .pack 4\n\n   deeper\n", "  .size 8\n",
        "  .size 8\n  .pack 4\n\n   deeper\n", "  .size 8\n", "", "", 2},
       // The mod kept one of two attributes of one constructor; its copy
