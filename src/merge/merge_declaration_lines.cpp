@@ -114,9 +114,9 @@ class LineMerge {
   // nothing changed, when there is no place to put them, or when a line
   // would come to read as part of another declaration than its own (a
   // deeper line, or an attribute below a ".param", continues the
-  // declaration directly above it): the place would then read back into
-  // other declarations than the merge meant, and a second graft would
-  // place them again.
+  // declaration directly above it; a field takes both): the place would
+  // then read back into other declarations than the merge meant, and a
+  // second graft would place them again.
   bool Apply(const Group& mod, const Group& release) {
     Chunk* anchor = release.empty() ? nullptr : release.front()->first->prev;
     if (!release.empty() && !anchor) return false;

@@ -110,11 +110,9 @@ TEST(MergeDeclarationLines, MergesAClassesLinesThreeWayAsASet) {
        "  .field int32 g\n  .pack 4\n" + obsolete, removed + ".pack 4\r\n", "", 0},
       {"removed once the deeper line below it is gone", "  .size 8\n  .pack 4\n\n   deeper\n", "  .size 8\n",
        "  .size 8\n  .pack 4\n\n   deeper\n", "  .size 8\n", "", "", 2},
-      // The mod kept one of two attributes of one constructor; its copy
-      // replaces the release's lines, one of which has its very text, and is
-      // the neighbour that the line after it is found by.
       // The second attribute of one constructor would be joined by the
-      // deeper line below; the first, placed already, leaves again.
+      // deeper line below; the first, placed already, leaves again, the
+      // empty lines that placing the second moved on it set back first.
       {"a group taken back after its first line went in", "", oldSave + "\n" + newSave, "   deeper\n",
        "   deeper\n", added + oldSave.substr(2, oldSave.size() - 3) + "\r\n" + added +
        newSave.substr(2, newSave.size() - 3) + "\r\n", Record(oldSave + "\n") + Record(newSave), 0},
@@ -122,6 +120,9 @@ TEST(MergeDeclarationLines, MergesAClassesLinesThreeWayAsASet) {
       // in them is the field's change, not a line of the class taken away
       // with the mod's left out.
       {"a field's value over two lines", longValue, otherLongValue, longValue, otherLongValue, "", "", 1},
+      // The mod kept one of two attributes of one constructor; its copy
+      // replaces the release's lines, one of which has its very text, and is
+      // the neighbour that the line after it is found by.
       {"after the copy of a line that replaced the release's", oldSave + newSave, oldSave + "  .pack 4\n",
        oldSave + newSave, oldSave + "  .pack 4\n", "", "", 2},
   };
@@ -244,8 +245,9 @@ TEST(MergeDeclarationLines, TheMembersPutInAfterTheLinesLeaveThemAsASecondGraftF
       // A deeper line below the opening line would join the attribute; the
       // mod's field, whose neighbour is a stray brace line, goes in after
       // the deeper line, not between it and what it continues.
-      {"a member goes past a deeper line", Class(""), Crlf(".class public X\n{\n" + obsolete + "{\n  .field int32 g\n  .field int32 f\n}\n"),
-       Class("   deeper\n"), Class("   deeper\n  .field int32 g\n"), added + obsolete.substr(2, obsolete.size() - 3) + "\r\n"},
+      {"a member goes past a deeper line", Class(""),
+       Crlf(".class public X\n{\n" + obsolete + "{\n  .field int32 g\n  .field int32 f\n}\n"), Class("   deeper\n"),
+       Class("   deeper\n  .field int32 g\n"), added + obsolete.substr(2, obsolete.size() - 3) + "\r\n"},
       // Taking ".size" away would bring the deeper line below ".pack"; the
       // mod's field after ".pack" does not keep them apart in the output
       // of a second graft that takes ".size" away.
