@@ -9,8 +9,9 @@ class FieldChunk : public Chunk {
 
   // The words between ".field " and the name (attributes and type).
   Text declaration;
-  // From the first " = " to the line end, or empty when there is none; for
-  // a field laid over data, from " at " on (" at D_00004000").
+  // From the first " = " to the line end, or empty when there is none; a
+  // value that runs on over deeper lines, to the end of the last of them;
+  // for a field laid over data, from " at " on (" at D_00004000").
   Text initializer;
   // The last word before the initializer (or the line end); may be empty.
   Text name;
@@ -29,5 +30,6 @@ class FieldChunk : public Chunk {
   bool SameIdentity(const FieldChunk& other) const { return name.view() == other.name.view(); }
 
  private:
+  void ReadValueLines(LineReader& in, size_t column, std::string_view above);
   void ReadAttributes(LineReader& in, size_t column);
 };

@@ -39,6 +39,19 @@ TEST(FieldChunk, CutsTheLineFromTheRightAndWritesItBack) {
       {"  .field static assembly valuetype T '$field-60063549' at D_00004000\r\n", "static assembly valuetype T",
        "'$field-60063549'", " at D_00004000", nullptr},
       {"  .field static int32 at\r\n", "static int32", "at", "", nullptr},
+      // A CR of its own inside the line is no line end: it is kept.
+      {"  .field int32 y = int32(1)\rZ\r\n", "int32", "y", " = int32(1)\rZ", nullptr},
+      {"  .field int32 y\rZ\r\n", "int32", "y\rZ", "", nullptr},
+      {"  .field int32 y = (\rZ\r\n    01 )\r\n", "int32", "y", " = (\rZ\r\n    01 )", nullptr},
+      // A long value runs on over deeper lines, which are the field's.
+      {"  .field static literal string S = bytearray (30 00 3A 00   // 0.:.\r\n"
+       "                                                31 00 )         // 1.\r\n",
+       "static literal string", "S",
+       " = bytearray (30 00 3A 00   // 0.:.\r\n                                                31 00 )         // 1.",
+       nullptr},
+      {"  .field static literal string S = bytearray (30 00   // 0.\r\n            31 00 )   // 1.\r\n"
+       "  .custom instance void A::.ctor() = ( 01 00 00 00 )\r\n",
+       "static literal string", "S", " = bytearray (30 00   // 0.\r\n            31 00 )   // 1.", nullptr},
   };
   for (const Case& c : cases) {
     auto document = WithField(c.line);

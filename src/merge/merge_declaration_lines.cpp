@@ -1,7 +1,9 @@
 #include "merge/merge_declaration_lines.h"
 
 #include <deque>
+#include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "chunks/text_chunks.h"
 #include "listing/columns.h"
@@ -112,9 +114,9 @@ class LineMerge {
   // nothing changed, when there is no place to put them, or when a line
   // would come to read as part of another declaration than its own (a
   // deeper line, or an attribute below a ".param", continues the
-  // declaration directly above it): the place would then read back into
-  // other declarations than the merge meant, and a second graft would
-  // place them again.
+  // declaration directly above it; a field takes both): the place would
+  // then read back into other declarations than the merge meant, and a
+  // second graft would place them again.
   bool Apply(const Group& mod, const Group& release) {
     Chunk* anchor = release.empty() ? nullptr : release.front()->first->prev;
     if (!release.empty() && !anchor) return false;
@@ -136,13 +138,15 @@ class LineMerge {
     std::vector<std::pair<Chunk*, int64_t>> blankLines;
   };
 
-  // Takes back the copies placed and the blank lines moved; answers false.
+  // Takes back the blank lines moved and the copies placed; answers false.
+  // The blank lines first: some were moved on a copy placed before.
   bool Undo(Placement& placement) {
+    for (auto it = placement.blankLines.rbegin(); it != placement.blankLines.rend(); ++it) {
+      it->first->blankLines = it->second;
+    }
     for (auto it = placement.copies.rbegin(); it != placement.copies.rend(); ++it) {
       DeclarationLines& copy = releases_.back();
-      auto byText = releaseByText_.find(copy.text);
-      if (byText != releaseByText_.end() && byText->second == &copy) releaseByText_.erase(byText);
-      releaseEndingAt_.erase(copy.last);
+      Forget(copy);
       for (Chunk* line = copy.first;;) {
         Chunk* following = line->next;
         bool last = line == copy.last;
@@ -152,20 +156,36 @@ class LineMerge {
       }
       releases_.pop_back();
     }
-    for (auto it = placement.blankLines.rbegin(); it != placement.blankLines.rend(); ++it) {
-      it->first->blankLines = it->second;
-    }
     return false;
   }
 
   // Whether `below`, standing directly under `above`, reads as a line of the
   // declaration that `above` ends (which owns the attributes below it when
-  // `ownsAttributes`), as FindDeclarationLines reads it.
-  bool Continues(const Chunk& above, bool ownsAttributes, const Chunk* below) const {
-    if (&above == cPlace_.open || above.blankLines != 0 || !IsPlainLine(above)) return false;
+  // `ownsAttributes`), as FindDeclarationLines reads it, or, below a field,
+  // as one of the field's (FieldChunk takes the attribute lines and the
+  // deeper lines directly below it). With members between, the empty lines
+  // below `above` do not keep the two apart: a member put in after it
+  // brings the mod's.
+  bool Continues(const Chunk& above, bool ownsAttributes, const Chunk* below, bool membersBetween = false) const {
+    if (&above == cPlace_.open || (above.blankLines != 0 && !membersBetween)) return false;
     if (!below || below == cPlace_.close || !IsPlainLine(*below)) return false;
     std::string_view text = static_cast<const LineChunk&>(*below).text.view();
-    return ContinuesAttribute(text, cPlace_.column) || (ownsAttributes && KeywordAt(text, ".custom", cPlace_.column));
+    bool attribute = KeywordAt(text, ".custom", cPlace_.column);
+    if (above.Kind() == ChunkKind::Field) return attribute || ContinuesAttribute(text, cPlace_.column);
+    return IsPlainLine(above) && (ContinuesAttribute(text, cPlace_.column) || (ownsAttributes && attribute));
+  }
+
+  // The first chunk from `chunk` on, down or up, that is not a member. The
+  // member merge of a class comes after this one and puts members in: two
+  // lines standing together here may have a member between them in the
+  // output, where a second graft finds them.
+  static const Chunk* PastMembersBelow(const Chunk* chunk) {
+    while (chunk && IsMember(chunk->Kind())) chunk = chunk->next;
+    return chunk;
+  }
+  static const Chunk* PastMembersAbove(const Chunk* chunk) {
+    while (chunk && IsMember(chunk->Kind())) chunk = chunk->prev;
+    return chunk;
   }
 
   static bool IsPlainLine(const Chunk& chunk) {
@@ -191,11 +211,10 @@ class LineMerge {
     if (!before) return cPlace_.open;
     auto neighbour = modEndingAt_.find(before);
     if (neighbour != modEndingAt_.end()) {
-      auto counterpart = releaseByText_.find(neighbour->second->text);
-      if (counterpart != releaseByText_.end()) {
-        placement.blankLines.emplace_back(counterpart->second->last, counterpart->second->last->blankLines);
-        counterpart->second->last->blankLines = before->blankLines;
-        return counterpart->second->last;
+      if (DeclarationLines* counterpart = FirstOfText(neighbour->second->text)) {
+        placement.blankLines.emplace_back(counterpart->last, counterpart->last->blankLines);
+        counterpart->last->blankLines = before->blankLines;
+        return counterpart->last;
       }
     }
     if (before != b_.open) return nullptr;
@@ -206,12 +225,40 @@ class LineMerge {
     return cPlace_.open;
   }
 
-  // A declaration of the release's list, found by its text from then on
-  // (the first of the same text).
+  // A declaration of the release's list, found by its text from then on.
   void Add(DeclarationLines release) {
     releases_.push_back(std::move(release));
-    releaseByText_.emplace(releases_.back().text, &releases_.back());
+    releasesByText_[releases_.back().text].push_back(&releases_.back());
     releaseEndingAt_[releases_.back().last] = &releases_.back();
+  }
+
+  // A declaration that leaves the release's list, no longer found.
+  void Forget(const DeclarationLines& release) {
+    auto byText = releasesByText_.find(release.text);
+    if (byText != releasesByText_.end()) {
+      std::erase(byText->second, &release);
+      if (byText->second.empty()) releasesByText_.erase(byText);
+    }
+    releaseEndingAt_.erase(release.last);
+  }
+
+  // The first in list order of the release's declarations of this text, as
+  // a second graft reading the output finds it. Copies go in and lines go
+  // out as the groups are placed, so the order in which they were added
+  // says nothing; among several of one text the list is walked.
+  DeclarationLines* FirstOfText(const std::string& text) const {
+    auto found = releasesByText_.find(text);
+    if (found == releasesByText_.end()) return nullptr;
+    const std::vector<DeclarationLines*>& candidates = found->second;
+    if (candidates.size() == 1) return candidates.front();
+    std::unordered_map<const Chunk*, DeclarationLines*> startingAt;
+    for (DeclarationLines* candidate : candidates) startingAt.emplace(candidate->first, candidate);
+    for (const Chunk* chunk = cPlace_.open ? cPlace_.open->next : c_->first; chunk != cPlace_.close;
+         chunk = chunk->next) {
+      auto candidate = startingAt.find(chunk);
+      if (candidate != startingAt.end()) return candidate->second;
+    }
+    return nullptr;
   }
 
   // Copies of the declaration's lines after `anchor`; answers the last, or
@@ -245,7 +292,11 @@ class LineMerge {
   // read as part of the declaration above them: a deeper line, or an
   // attribute below a declaration that would take it for its own. Where
   // some of them stand one directly after another, what stands above the
-  // first of them comes to stand above what follows the last.
+  // first of them comes to stand above what follows the last; a field
+  // there takes an attribute or a deeper line below for its own. Members
+  // between do not count otherwise: one that the member merge puts in
+  // between the line above and the lines that go would let a second graft
+  // take them away, and leave the two lines with only members between.
   bool Removable(const Group& release) const {
     std::unordered_map<const Chunk*, const DeclarationLines*> startingAt;
     std::unordered_map<const Chunk*, const DeclarationLines*> endingAt;
@@ -254,22 +305,48 @@ class LineMerge {
       endingAt.emplace(declaration->last, declaration);
     }
     for (const DeclarationLines* declaration : release) {
-      const Chunk* above = declaration->first->prev;
+      const Chunk* directlyAbove = declaration->first->prev;
+      if (!directlyAbove || endingAt.contains(directlyAbove)) continue;
+      const Chunk* directlyBelow = DirectlyBelowRun(*declaration, startingAt);
+      if (Continues(*directlyAbove, OwnsAttributesBelow(*directlyAbove), directlyBelow)) return false;
+      const Chunk* above = PastMembersAbove(directlyAbove);
       if (!above || endingAt.contains(above)) continue;
-      const Chunk* last = declaration->last;
-      for (auto next = startingAt.find(last->next); next != startingAt.end(); next = startingAt.find(last->next)) {
-        last = next->second->last;
-      }
-      if (Continues(*above, OwnsAttributesBelow(*above), last->next)) return false;
+      bool membersBetween = above != directlyAbove;
+      const Chunk* below = BelowRun(*declaration, startingAt, membersBetween);
+      if (Continues(*above, OwnsAttributesBelow(*above), below, membersBetween)) return false;
     }
     return true;
   }
 
+  // What stands directly below the run of the group's declarations, one
+  // directly after another, that `first` begins.
+  static const Chunk* DirectlyBelowRun(const DeclarationLines& first,
+                                       const std::unordered_map<const Chunk*, const DeclarationLines*>& startingAt) {
+    const Chunk* last = first.last;
+    for (auto next = startingAt.find(last->next); next != startingAt.end(); next = startingAt.find(last->next)) {
+      last = next->second->last;
+    }
+    return last->next;
+  }
+
+  // What stands below the run of the group's declarations that `first`
+  // begins, members aside; `membersBetween` set where there are any.
+  static const Chunk* BelowRun(const DeclarationLines& first,
+                               const std::unordered_map<const Chunk*, const DeclarationLines*>& startingAt,
+                               bool& membersBetween) {
+    const Chunk* last = first.last;
+    while (true) {
+      const Chunk* below = PastMembersBelow(last->next);
+      membersBetween = membersBetween || below != last->next;
+      auto next = startingAt.find(below);
+      if (next == startingAt.end()) return below;
+      last = next->second->last;
+    }
+  }
+
   // The release's lines unlinked; no later declaration is put after them.
   void Remove(DeclarationLines& release) {
-    auto byText = releaseByText_.find(release.text);
-    if (byText != releaseByText_.end() && byText->second == &release) releaseByText_.erase(byText);
-    releaseEndingAt_.erase(release.last);
+    Forget(release);
     Chunk* above = release.first->prev;
     Chunk* line = release.first;
     while (true) {
@@ -331,7 +408,8 @@ class LineMerge {
   // A deque: the groups point into it while copies are added.
   std::deque<DeclarationLines> releases_;
   std::unordered_map<const Chunk*, const DeclarationLines*> modEndingAt_;
-  std::unordered_map<std::string_view, DeclarationLines*> releaseByText_;
+  // Several where the release holds one declaration more than once.
+  std::unordered_map<std::string, std::vector<DeclarationLines*>> releasesByText_;
   std::unordered_map<const Chunk*, const DeclarationLines*> releaseEndingAt_;
   std::string_view place_;
   Report& report_;

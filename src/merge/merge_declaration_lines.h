@@ -13,8 +13,11 @@
 // removed and the release changed is named as staying. So is a group whose
 // change would make a line read as part of the declaration above it (a
 // deeper line, or an attribute below a ".param", directly below another
-// declaration): the output must read back into the declarations it was
-// merged into, so that a second graft finds the same.
+// declaration; either below a field, which takes both; or where lines are
+// taken away, with only members between):
+// the output must read back into the declarations it was merged into, so
+// that a second graft finds the same, also once the member merge that
+// follows has put its members in.
 
 // The lines of a class's body; `a` or `c` absent when that listing lacks
 // the class (without `c` what the mod added is named).

@@ -13,6 +13,12 @@ std::string Assembly(const std::string& lines) {
   return Crlf(".assembly extern mscorlib\n{\n}\n.assembly Game\n{\n" + lines + "}\n.module Game.exe\n");
 }
 
+int64_t FailLines(const std::string& log) {
+  int64_t count = 0;
+  for (size_t at = log.find("FAIL: "); at != std::string::npos; at = log.find("FAIL: ", at + 1)) ++count;
+  return count;
+}
+
 std::string Record(const std::string& lines) { return Crlf(lines) + std::string(80, '-') + "\r\n"; }
 
 const std::string obsolete = "  .custom instance void [mscorlib]System.ObsoleteAttribute::.ctor() = ( 01 00 00 00 )\n";
@@ -38,6 +44,12 @@ const std::string otherParam =
 const std::string interface = "  .interfaceimpl type IItem\n  .custom instance void NullableAttribute::.ctor(uint8) = ( 01 00 02 00 00 )\n";
 const std::string otherInterface =
     "  .interfaceimpl type IItem\n  .custom instance void NullableAttribute::.ctor(uint8) = ( 01 00 01 00 00 )\n";
+const std::string longValue =
+    "  .field static literal string S = bytearray (30 00 3A 00   // 0.:.\n"
+    "                                                31 00 )         // 1.\n";
+const std::string otherLongValue =
+    "  .field static literal string S = bytearray (30 00 3A 00   // 0.:.\n"
+    "                                                32 00 )         // 2.\n";
 const std::string added = "FAIL: Line added by the mod to class X cannot be patched: ";
 const std::string removed = "FAIL: Line removed by the mod from class X stays in C: ";
 
@@ -92,8 +104,27 @@ TEST(MergeDeclarationLines, MergesAClassesLinesThreeWayAsASet) {
       {"not removed where a deeper line would come below another", "  .size 8\n  .pack 4\n\n   deeper\n",
        "  .size 8\n\n   deeper\n", "  .size 8\n  .pack 4\n\n   deeper\n", "  .size 8\n  .pack 4\n\n   deeper\n",
        removed + ".pack 4\r\n", "", 0},
+      // A field takes the attribute lines directly below it for its own.
+      {"not removed where an attribute would come below a field", "  .field int32 g\n  .pack 4\n" + obsolete,
+       "  .field int32 g\n\n" + obsolete, "  .field int32 g\n  .pack 4\n" + obsolete,
+       "  .field int32 g\n  .pack 4\n" + obsolete, removed + ".pack 4\r\n", "", 0},
       {"removed once the deeper line below it is gone", "  .size 8\n  .pack 4\n\n   deeper\n", "  .size 8\n",
        "  .size 8\n  .pack 4\n\n   deeper\n", "  .size 8\n", "", "", 2},
+      // The second attribute of one constructor would be joined by the
+      // deeper line below; the first, placed already, leaves again, the
+      // empty lines that placing the second moved on it set back first.
+      {"a group taken back after its first line went in", "", oldSave + "\n" + newSave, "   deeper\n",
+       "   deeper\n", added + oldSave.substr(2, oldSave.size() - 3) + "\r\n" + added +
+       newSave.substr(2, newSave.size() - 3) + "\r\n", Record(oldSave + "\n") + Record(newSave), 0},
+      // The deeper lines of a field's long value are the field's: a change
+      // in them is the field's change, not a line of the class taken away
+      // with the mod's left out.
+      {"a field's value over two lines", longValue, otherLongValue, longValue, otherLongValue, "", "", 1},
+      // The mod kept one of two attributes of one constructor; its copy
+      // replaces the release's lines, one of which has its very text, and is
+      // the neighbour that the line after it is found by.
+      {"after the copy of a line that replaced the release's", oldSave + newSave, oldSave + "  .pack 4\n",
+       oldSave + newSave, oldSave + "  .pack 4\n", "", "", 2},
   };
   for (const Case& c : cases) {
     Merged merged = Merge(Class(c.a), Class(c.b), Class(c.c));
@@ -101,7 +132,7 @@ TEST(MergeDeclarationLines, MergesAClassesLinesThreeWayAsASet) {
     EXPECT_EQ(merged.log, c.log) << c.what;
     EXPECT_EQ(merged.rejects, c.rejects) << c.what;
     EXPECT_EQ(merged.patched, c.patched) << c.what;
-    EXPECT_EQ(merged.failed, c.log.empty() ? 0 : 1) << c.what;
+    EXPECT_EQ(merged.failed, FailLines(c.log)) << c.what;
     EXPECT_EQ(Merge(Class(c.a), Class(c.b), merged.output).output, merged.output) << c.what;
   }
 }
@@ -200,4 +231,40 @@ TEST(MergeDeclarationLines, ALineAfterAMemberIsNotPutAtTheTopOfTheClass) {
   EXPECT_EQ(merged.log, added + "deeper\r\n" + added + ".pack 4\r\nFAIL: Field X.h couldn't be spliced!\r\n");
   EXPECT_EQ(merged.failed, 3);
   EXPECT_EQ(Merge(a, b, merged.output).output, merged.output);
+}
+
+// The members are merged after the lines, and each new member goes in
+// after its neighbour: where a line was kept out or left in for what stood
+// next to it, a member put in there must not change that, or a second
+// graft, finding the member there, takes another decision.
+TEST(MergeDeclarationLines, TheMembersPutInAfterTheLinesLeaveThemAsASecondGraftFindsThem) {
+  struct Case {
+    const char* what;
+    std::string a, b, c, output, log;
+  } cases[] = {
+      // A deeper line below the opening line would join the attribute; the
+      // mod's field, whose neighbour is a stray brace line, goes in after
+      // the deeper line, not between it and what it continues.
+      {"a member goes past a deeper line", Class(""),
+       Crlf(".class public X\n{\n" + obsolete + "{\n  .field int32 g\n  .field int32 f\n}\n"), Class("   deeper\n"),
+       Class("   deeper\n  .field int32 g\n"), added + obsolete.substr(2, obsolete.size() - 3) + "\r\n"},
+      // Taking ".size" away would bring the deeper line below ".pack"; the
+      // mod's field after ".pack" does not keep them apart in the output
+      // of a second graft that takes ".size" away.
+      {"a member between the line above and the one that goes", Class("  .pack 4\n  .size 8\n\n   deeper\n"),
+       Class("  .pack 4\n  .field int32 g\n\n   deeper\n"), Class("  .pack 4\n  .size 8\n\n   deeper\n"),
+       Class("  .pack 4\n  .field int32 g\n\n  .size 8\n\n   deeper\n"), removed + ".size 8\r\n"},
+      // Nor do the empty lines that the member brings to the line above.
+      {"a member bringing empty lines", Class("  .pack 4\n  .size 8\n\n   deeper\n"),
+       Class("  .pack 4\n\n  .field int32 g\n\n   deeper\n"), Class("  .pack 4\n  .size 8\n\n   deeper\n"),
+       Class("  .pack 4\n\n  .field int32 g\n\n  .size 8\n\n   deeper\n"), removed + ".size 8\r\n"},
+  };
+  for (const Case& c : cases) {
+    Merged merged = Merge(c.a, c.b, c.c);
+    EXPECT_EQ(merged.output, c.output) << c.what;
+    EXPECT_EQ(merged.log, c.log) << c.what;
+    Merged again = Merge(c.a, c.b, merged.output);
+    EXPECT_EQ(again.output, merged.output) << c.what;
+    EXPECT_EQ(again.log, c.log + "WARN: Field X.g already exists in C!\r\n") << c.what;
+  }
 }

@@ -64,15 +64,18 @@ Chunk* TopLevelCounterpart(const DocumentChunk& c, const Chunk& p) {
 
 // Custom attribute lines right after an anchor belong to what stands before
 // them (after the open brace, to the class): a member put in front of them
-// would take them as its own. A new member goes after the last of them.
+// would take them as its own. A deeper line continues the line above it (an
+// attribute's blob; below the open brace, a stray one): a member put in
+// front of it would cut it off from that line, and the declaration lines,
+// merged before the members and kept out where such a line stood below
+// them, would find the member there in a second graft and go in. A new
+// member goes after the last of them.
 Chunk* PastAttributeLines(Chunk& anchor) {
   Chunk* place = &anchor;
-  bool inAttribute = false;
   for (Chunk* next = anchor.next; next && next->Kind() == ChunkKind::Line; next = next->next) {
     std::string_view line = static_cast<const LineChunk&>(*next).text.view();
     size_t column = 2 * static_cast<size_t>(next->Depth());
-    inAttribute = KeywordAt(line, ".custom", column) || (inAttribute && ContinuesAttribute(line, column));
-    if (!inAttribute) break;
+    if (!KeywordAt(line, ".custom", column) && !ContinuesAttribute(line, column)) break;
     place = next;
   }
   return place;
