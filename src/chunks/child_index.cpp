@@ -53,6 +53,13 @@ ChildIndex::ChildIndex(Chunk* first) {
   }
 }
 
+bool ChildIndex::AnyHashShared(bool (*counts)(const Chunk&)) const {
+  for (size_t i = 0; i + 1 < entries_.size(); ++i) {
+    if (runEnds_[i] != i + 1 && counts(*entries_[i].chunk)) return true;
+  }
+  return false;
+}
+
 std::span<const ChildIndex::Entry> ChildIndex::InBucket(uint64_t hash) const {
   size_t bucket = Bucket(hash);
   return {entries_.begin() + bucketStarts_[bucket], entries_.begin() + bucketStarts_[bucket + 1]};

@@ -26,6 +26,11 @@ class ChildIndex {
   // The entries that may match a query of this kind and lookup hash, in list order.
   std::span<const Entry> Candidates(ChunkKind kind, uint64_t lookupHash) const;
 
+  // Whether two indexed chunks that `counts` accepts share a hash (of kind
+  // and lookup key), as twins do. Chunks inserted since the build each have
+  // a hash of their own, so they share none.
+  bool AnyHashShared(bool (*counts)(const Chunk&)) const;
+
   // Records a chunk inserted into the list after the index was built. Its
   // place among chunks of the same hash is unknown, so that case answers
   // false and the index must be built anew.

@@ -101,18 +101,32 @@ void ContainerChunk::NoteInserted(Chunk& child) {
 }
 
 namespace {
-bool CountsForTwins(ChunkKind kind) { return IsMember(kind) || kind == ChunkKind::AssemblyRef; }
+bool CountsForTwins(const Chunk& chunk) { return IsMember(chunk.Kind()) || chunk.Kind() == ChunkKind::AssemblyRef; }
+
+// A short list, which has no index, by a sort of its keys.
+bool ShortListSharesAKey(const Chunk* first) {
+  std::vector<std::pair<ChunkKind, uint64_t>> keys;
+  for (const Chunk* child = first; child; child = child->next) {
+    if (!CountsForTwins(*child)) continue;
+    if (auto lookupHash = child->LookupHash()) keys.emplace_back(child->Kind(), *lookupHash);
+  }
+  std::sort(keys.begin(), keys.end());
+  return std::adjacent_find(keys.begin(), keys.end()) != keys.end();
+}
 }  // namespace
 
 bool ContainerChunk::MayHoldTwins() const {
   if (twins_ == TwinsKnown::Unknown) {
-    std::vector<std::pair<ChunkKind, uint64_t>> keys;
-    for (const Chunk* child = first; child; child = child->next) {
-      if (!CountsForTwins(child->Kind())) continue;
-      if (auto lookupHash = child->LookupHash()) keys.emplace_back(child->Kind(), *lookupHash);
+    bool shared;
+    if (count_ < kIndexThreshold) {
+      shared = ShortListSharesAKey(first);
+    } else {
+      // A long list is searched through its index anyway; the index has its
+      // chunks ordered by hash already.
+      if (!index_) index_ = std::make_unique<ChildIndex>(first);
+      shared = index_->AnyHashShared(CountsForTwins);
     }
-    std::sort(keys.begin(), keys.end());
-    twins_ = std::adjacent_find(keys.begin(), keys.end()) == keys.end() ? TwinsKnown::None : TwinsKnown::Maybe;
+    twins_ = shared ? TwinsKnown::Maybe : TwinsKnown::None;
   }
   return twins_ == TwinsKnown::Maybe;
 }
