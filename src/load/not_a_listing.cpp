@@ -31,9 +31,13 @@ bool HasDeclarationLine(std::string_view bytes) {
 
 std::optional<std::string> RefusalOfNonListing(const std::string& path, std::string_view bytes,
                                                const LineEnds& ends) {
-  // A CR that ends the file may be a line end cut short.
+  // Lines that end in CR alone are a file without a single LF (a CR that
+  // ends the file may be a line end cut short). A listing with LFs reads,
+  // whatever CRs of their own its lines hold: how many it holds is no sign,
+  // since a graft's output takes lines from the mod and the release in any
+  // mix, and a second graft must read it as the first did.
   size_t crAlone = ends.crAlone() - (bytes.ends_with('\r') ? 1 : 0);
-  if (crAlone > ends.lf) {
+  if (ends.lf == 0 && crAlone > 0) {
     return "FATAL ERROR: " + path + " is not an IL listing as read here: its lines end in CR alone; "
            "convert them to CR LF first!\n";
   }

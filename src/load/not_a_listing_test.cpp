@@ -44,4 +44,7 @@ TEST(RefusalOfNonListing, NamesLinesThatEndInCrAloneButNotACrCutShortAtTheEnd) {
   EXPECT_EQ(refusal("// x\r\n"), "FATAL ERROR: x.il is not an IL listing (no .assembly or .class line)!\n");
   EXPECT_EQ(refusal(".class Foo\r\n{\r\n}\r"), "");
   EXPECT_EQ(refusal(".class Foo\n{\n}\n"), "");
+  // More CRs of their own than line ends: still a listing, read as lines
+  // that hold CRs.
+  EXPECT_EQ(refusal(".class Foo\r\n{\r\n  .field int32 a\r\r\r\r\r\n}\r\n"), "");
 }
